@@ -1,0 +1,55 @@
+// Steps a scene of N nodes, each running an endless move/rotate/scale
+// sequence and a repeating timer, on the fixed clock with no renderer.
+#include <benchmark/benchmark.h>
+
+#include "engine/action/MoveActions.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RotateActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using namespace engine;
+
+class TickingNode : public Node {
+ public:
+  void tick(float) { ++ticks; }
+  int ticks = 0;
+};
+
+void BM_StepAnimatedScene(benchmark::State& state) {
+  Director& director = Director::shared();
+  director.reset();
+  auto scene = Scene::create();
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    auto node = makeRef<TickingNode>();
+    node->setPosition(static_cast<float>(i % 640), static_cast<float>(i % 1136));
+    node->runAction(RepeatForever::create(Sequence::create({
+        MoveBy::create(0.5f, {30, 10}),
+        RotateBy::create(0.3f, 45),
+        ScaleTo::create(0.4f, 1.5f),
+        MoveBy::create(0.5f, {-30, -10}),
+        ScaleTo::create(0.4f, 1.0f),
+    })));
+    node->schedule(&TickingNode::tick, 0.1f);
+    scene->addChild(node);
+  }
+  director.runWithScene(scene);
+  for (auto _ : state) director.step();
+  state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["ns_per_node_step"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * count,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_node_step"] = state.counters["ns_per_node_step"] * 1e9;
+  director.reset();
+}
+BENCHMARK(BM_StepAnimatedScene)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

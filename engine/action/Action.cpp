@@ -1,0 +1,31 @@
+#include "engine/action/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) { target_ = target; }
+
+void Action::stop() { target_ = nullptr; }
+
+void IntervalAction::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  elapsed_ = 0;
+}
+
+void IntervalAction::step(float dt) {
+  elapsed_ += dt;
+  update(duration_ > 0 && elapsed_ < duration_ ? elapsed_ / duration_ : 1.0f);
+}
+
+void InstantAction::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  done_ = false;
+  leftover_ = 0;
+}
+
+void InstantAction::step(float dt) {
+  done_ = true;
+  leftover_ = dt;
+  perform();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Timed actions. An action changes properties of the node it runs on over a
+// duration (seconds); instant actions have duration 0. Actions can be copied,
+// tagged, re-timed and run again after they finished.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Action : public Ref {
+ public:
+  ~Action() override = default;
+
+  // A fresh copy that has not started.
+  virtual RefPtr<Action> clone() const = 0;
+
+  // Takes the start values from the target. Called when the action is run.
+  virtual void startWithTarget(Node* target);
+  // Advances by dt seconds.
+  virtual void step(float dt) = 0;
+  virtual bool isDone() const = 0;
+  // Seconds of the last step that the action did not need (0 until done).
+  virtual float leftover() const = 0;
+  // Detaches from the target; properties stay where they are.
+  virtual void stop();
+
+  Node* getTarget() const { return target_; }
+  float getDuration() const { return duration_; }
+  virtual void setDuration(float seconds) { duration_ = seconds; }
+  int getTag() const { return tag_; }
+  void setTag(int t) { tag_ = t; }
+  // True from being run on a node until it finishes or is stopped.
+  bool isRunning() const { return target_ != nullptr && !removed_; }
+
+ protected:
+  Action() = default;
+  explicit Action(float duration) : duration_(duration) {}
+
+  Node* target_ = nullptr;
+  float duration_ = 0;
+
+ private:
+  friend class ActionManager;
+  int tag_ = kTagInvalid;
+  // Manager state: the first step this run may advance in, removal and
+  // restart requests made while the action was stepping.
+  uint64_t firstStep_ = 0;
+  bool removed_ = false;
+  bool stepping_ = false;
+  bool restartRequested_ = false;
+};
+
+// An action with a duration; subclasses implement update(t) for t in [0, 1].
+class IntervalAction : public Action {
+ public:
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+  bool isDone() const override { return elapsed_ >= duration_; }
+  float leftover() const override { return isDone() ? elapsed_ - duration_ : 0; }
+  // Applies progress t (0 at the start, exactly 1 at the end).
+  virtual void update(float t) = 0;
+  float getElapsed() const { return elapsed_; }
+
+ protected:
+  explicit IntervalAction(float duration) : Action(duration) {}
+  float elapsed_ = 0;
+};
+
+// An action that happens at once when reached.
+class InstantAction : public Action {
+ public:
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+  bool isDone() const override { return done_; }
+  float leftover() const override { return leftover_; }
+
+ protected:
+  InstantAction() = default;
+  virtual void perform() = 0;
+
+ private:
+  bool done_ = false;
+  float leftover_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/action/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/action/Action.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void ActionManager::run(Node* target, RefPtr<Action> action, uint64_t firstStep) {
+  if (Node* previous = action->getTarget(); previous && previous != target) {
+    previous->stopAction(action);
+  }
+  auto& list = target->actions_;
+  // An action finished or stopped earlier in this step is still listed until
+  // the step ends; running it again reuses its place.
+  const bool listed = std::find(list.begin(), list.end(), action) != list.end();
+  if (listed && action->stepping_) {
+    // Restarting from inside its own step (a call-back at the end of its own
+    // sequence): finish the current step first.
+    action->restartRequested_ = true;
+    return;
+  }
+  if (!listed) list.push_back(action);
+  action->removed_ = false;
+  action->firstStep_ = firstStep;
+  action->startWithTarget(target);
+  if (target->actionSlot_ < 0) {
+    target->actionSlot_ = static_cast<int>(targets_.size());
+    targets_.push_back(target);
+  }
+}
+
+void ActionManager::stop(Node* target, Action* action) {
+  auto& list = target->actions_;
+  auto it = std::find(list.begin(), list.end(), action);
+  if (it == list.end() || action->removed_) return;
+  RefPtr<Action> keep(action);
+  action->removed_ = true;
+  action->restartRequested_ = false;
+  action->stop();
+  if (target->actionsLocked_ == 0) list.erase(it);
+}
+
+void ActionManager::stopAll(Node* target) {
+  // Copy: a stopped composite may not call back, but keep the walk simple.
+  std::vector<RefPtr<Action>> running = target->actions_;
+  for (auto& action : running) stop(target, action);
+}
+
+void ActionManager::update(float dt, uint64_t step) {
+  iterating_ = true;
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    Node* raw = targets_[i];
+    if (!raw || !raw->isActiveInStep(step)) continue;
+    RefPtr<Node> target(raw);
+    ++target->actionsLocked_;
+    for (size_t k = 0; k < target->actions_.size(); ++k) {
+      RefPtr<Action> action = target->actions_[k];
+      if (action->removed_ || action->firstStep_ > step) continue;
+      action->stepping_ = true;
+      action->step(dt);
+      action->stepping_ = false;
+      if (action->restartRequested_) {
+        action->restartRequested_ = false;
+        action->removed_ = false;
+        action->firstStep_ = step + 1;
+        action->startWithTarget(target);
+      } else if (!action->removed_ && action->isDone()) {
+        action->removed_ = true;
+        action->stop();
+      }
+    }
+    if (--target->actionsLocked_ == 0) {
+      auto& list = target->actions_;
+      std::erase_if(list, [](const RefPtr<Action>& a) { return a->removed_; });
+    }
+    if (target->actions_.empty() && target->actionSlot_ >= 0) {
+      targets_[static_cast<size_t>(target->actionSlot_)] = nullptr;
+      target->actionSlot_ = -1;
+      needsCompaction_ = true;
+    }
+  }
+  iterating_ = false;
+  if (needsCompaction_) compact();
+}
+
+void ActionManager::forget(Node* target) {
+  if (target->actionSlot_ < 0) return;
+  targets_[static_cast<size_t>(target->actionSlot_)] = nullptr;
+  target->actionSlot_ = -1;
+  needsCompaction_ = true;
+  if (!iterating_) compact();
+}
+
+void ActionManager::compact() {
+  size_t out = 0;
+  for (Node* n : targets_) {
+    if (!n) continue;
+    n->actionSlot_ = static_cast<int>(out);
+    targets_[out++] = n;
+  }
+  targets_.resize(out);
+  needsCompaction_ = false;
+}
+
+void ActionManager::clear() {
+  for (Node* n : targets_) {
+    if (n) n->actionSlot_ = -1;
+  }
+  targets_.clear();
+  needsCompaction_ = false;
+}
+
+}  // namespace engine

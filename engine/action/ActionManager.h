@@ -1,0 +1,34 @@
+// Steps every running action once per step, node by node in the order the
+// nodes first ran an action. Actions started during a step first advance in
+// the next step; actions of nodes off the stage or paused are held.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+ public:
+  void run(Node* target, RefPtr<Action> action, uint64_t firstStep);
+  void stop(Node* target, Action* action);
+  void stopAll(Node* target);
+  void update(float dt, uint64_t step);
+  // The node is going away: drop it from the order without touching actions.
+  void forget(Node* target);
+  void clear();
+
+ private:
+  void compact();
+
+  std::vector<Node*> targets_;
+  bool iterating_ = false;
+  bool needsCompaction_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Runs copies of its actions one after another; time left over when one ends
+// goes to the next, and instant actions run as soon as they are reached. The
+// same instance may appear several times. An endless repeat may come last.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/action/Action.h"
+
+namespace engine {
+
+class Sequence : public Action {
+ public:
+  static RefPtr<Sequence> create(std::initializer_list<RefPtr<Action>> actions);
+  static RefPtr<Sequence> create(const std::vector<RefPtr<Action>>& actions);
+  RefPtr<Action> clone() const override;
+
+  void startWithTarget(Node* target) override;
+  void step(float dt) override;
+  bool isDone() const override { return index_ >= actions_.size(); }
+  float leftover() const override { return leftover_; }
+  void stop() override;
+
+  explicit Sequence(std::vector<RefPtr<Action>> copies);
+
+ private:
+  std::vector<RefPtr<Action>> actions_;
+  size_t index_ = 0;
+  bool currentStarted_ = false;
+  float leftover_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// A node that shows a rectangle of a texture. Its content size is the shown
+// rectangle's size; a texture swap keeps the rectangle and size, a frame swap
+// takes both from the frame. Flipping mirrors the image only.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+ public:
+  // An empty sprite: no image, content size 0.
+  static RefPtr<Sprite> create();
+  static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture);
+  static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture, Rect rect);
+  static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
+
+  Sprite();
+
+  Texture* getTexture() const { return texture_.get(); }
+  // Keeps the current rectangle and content size; an empty sprite takes the
+  // whole texture.
+  void setTexture(RefPtr<Texture> texture);
+  // Rectangle in texture pixels, origin at the texture's top-left.
+  void setTextureRect(Rect rect, bool rotated = false, Size untrimmedSize = {});
+  const Rect& getTextureRect() const { return rect_; }
+
+  void setDisplayFrame(SpriteFrame* frame);
+  SpriteFrame* getDisplayFrame() const { return frame_.get(); }
+  bool isFrameDisplayed(const SpriteFrame* frame) const { return frame_.get() == frame; }
+
+  bool isFlipX() const { return flipX_; }
+  bool isFlipY() const { return flipY_; }
+  void setFlipX(bool f) { flipX_ = f; }
+  void setFlipY(bool f) { flipY_ = f; }
+
+  // Defaults to the texture's alpha convention unless set.
+  BlendFunc getBlendFunc() const;
+  void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+
+  // The four corners in this node's space with texture coordinates and colour.
+  void quadVertices(Vertex (&out)[4]) const;
+
+  void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+  std::string describe() const override;
+
+ private:
+  RefPtr<Texture> texture_;
+  RefPtr<SpriteFrame> frame_;
+  Rect rect_;
+  bool rotated_ = false;
+  Vec2 offset_;
+  bool flipX_ = false;
+  bool flipY_ = false;
+  std::optional<BlendFunc> blend_;
+};
+
+}  // namespace engine

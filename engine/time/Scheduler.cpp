@@ -1,0 +1,183 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/time/Timer.h"
+
+namespace engine {
+namespace {
+
+Timer* findPending(Node::TimerList* list, const TimerKey& key) {
+  if (!list) return nullptr;
+  for (auto& t : list->timers) {
+    if (!t->cancelled && t->key == key) return t.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+void Scheduler::schedule(Node* node, TimerKey key, std::function<void(float)> callback,
+                         TimerSpec spec, uint64_t firstStep) {
+  if (!node->timers_) node->timers_ = std::make_unique<Node::TimerList>();
+  if (Timer* pending = findPending(node->timers_.get(), key)) {
+    if (pending->firing && pending->isLastFiring()) {
+      // Re-armed from inside its own final firing: it starts over.
+      pending->arm(spec, firstStep);
+      pending->callback = std::move(callback);
+      pending->rearmed = true;
+    } else {
+      pending->spec.interval = spec.interval;
+    }
+    return;
+  }
+  auto timer = std::make_unique<Timer>();
+  timer->key = std::move(key);
+  timer->callback = std::move(callback);
+  timer->arm(spec, firstStep);
+  node->timers_->timers.push_back(std::move(timer));
+  if (node->timerSlot_ < 0) {
+    node->timerSlot_ = static_cast<int>(timerNodes_.size());
+    timerNodes_.push_back(node);
+  }
+}
+
+void Scheduler::unschedule(Node* node, const TimerKey& key) {
+  if (Timer* pending = findPending(node->timers_.get(), key)) {
+    pending->cancelled = true;
+    pending->rearmed = false;
+  }
+}
+
+bool Scheduler::isScheduled(const Node* node, const TimerKey& key) const {
+  return findPending(node->timers_.get(), key) != nullptr;
+}
+
+void Scheduler::unscheduleAll(Node* node) {
+  if (node->timers_) {
+    for (auto& t : node->timers_->timers) {
+      t->cancelled = true;
+      t->rearmed = false;
+    }
+  }
+  unscheduleUpdate(node);
+}
+
+void Scheduler::scheduleUpdate(Node* node, uint64_t firstStep) {
+  if (node->updateSlot_ >= 0) return;
+  node->updateFromStep_ = firstStep;
+  node->updateSlot_ = static_cast<int>(updateNodes_.size());
+  updateNodes_.push_back(node);
+}
+
+void Scheduler::unscheduleUpdate(Node* node) {
+  if (node->updateSlot_ < 0) return;
+  updateNodes_[static_cast<size_t>(node->updateSlot_)] = nullptr;
+  node->updateSlot_ = -1;
+  updateNodesDirty_ = true;
+  if (!runningUpdates_) compactUpdateNodes();
+}
+
+void Scheduler::runUpdates(float dt, uint64_t step) {
+  runningUpdates_ = true;
+  for (size_t i = 0; i < updateNodes_.size(); ++i) {
+    Node* raw = updateNodes_[i];
+    if (!raw || !raw->isActiveInStep(step) || step < raw->updateFromStep_) continue;
+    RefPtr<Node> keep(raw);
+    raw->update(dt);
+  }
+  runningUpdates_ = false;
+  if (updateNodesDirty_) compactUpdateNodes();
+}
+
+void Scheduler::runTimers(float dt, uint64_t step) {
+  runningTimers_ = true;
+  for (size_t i = 0; i < timerNodes_.size(); ++i) {
+    Node* raw = timerNodes_[i];
+    if (!raw || !raw->isActiveInStep(step)) continue;
+    RefPtr<Node> node(raw);
+    Node::TimerList& list = *node->timers_;
+    ++list.locked;
+    for (size_t k = 0; k < list.timers.size(); ++k) {
+      Timer* t = list.timers[k].get();
+      if (t->cancelled || t->firstStep > step) continue;
+      t->elapsed += dt;
+      const float due = t->delayPending ? t->spec.delay : t->spec.interval;
+      if (t->elapsed < due) continue;
+      const float passed = t->elapsed;
+      t->elapsed = 0;
+      t->delayPending = false;
+      ++t->timesFired;
+      t->firing = true;
+      // The callback may schedule more timers; keep the function alive.
+      std::function<void(float)> callback = t->callback;
+      callback(passed);
+      t = list.timers[k].get();
+      t->firing = false;
+      if (t->rearmed) {
+        t->rearmed = false;
+      } else if (t->isLastFiring()) {
+        t->cancelled = true;
+      }
+      if (!node->isActiveInStep(step)) break;
+    }
+    if (--list.locked == 0) {
+      std::erase_if(list.timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
+    }
+    if (list.timers.empty() && node->timerSlot_ >= 0) {
+      timerNodes_[static_cast<size_t>(node->timerSlot_)] = nullptr;
+      node->timerSlot_ = -1;
+      timerNodesDirty_ = true;
+    }
+  }
+  runningTimers_ = false;
+  if (timerNodesDirty_) compactTimerNodes();
+}
+
+void Scheduler::forget(Node* node) {
+  if (node->timerSlot_ >= 0) {
+    timerNodes_[static_cast<size_t>(node->timerSlot_)] = nullptr;
+    node->timerSlot_ = -1;
+    timerNodesDirty_ = true;
+    if (!runningTimers_) compactTimerNodes();
+  }
+  unscheduleUpdate(node);
+}
+
+void Scheduler::compactTimerNodes() {
+  size_t out = 0;
+  for (Node* n : timerNodes_) {
+    if (!n) continue;
+    n->timerSlot_ = static_cast<int>(out);
+    timerNodes_[out++] = n;
+  }
+  timerNodes_.resize(out);
+  timerNodesDirty_ = false;
+}
+
+void Scheduler::compactUpdateNodes() {
+  size_t out = 0;
+  for (Node* n : updateNodes_) {
+    if (!n) continue;
+    n->updateSlot_ = static_cast<int>(out);
+    updateNodes_[out++] = n;
+  }
+  updateNodes_.resize(out);
+  updateNodesDirty_ = false;
+}
+
+void Scheduler::clear() {
+  for (Node* n : timerNodes_) {
+    if (n) n->timerSlot_ = -1;
+  }
+  for (Node* n : updateNodes_) {
+    if (n) n->updateSlot_ = -1;
+  }
+  timerNodes_.clear();
+  updateNodes_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+# Fails when the library refers to any of the C library's 48-bit generator calls.
+execute_process(COMMAND nm -u ${LIBRARY} OUTPUT_VARIABLE undefined RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[a-z]*rand48[a-z_]*" found "${undefined}")
+if(found)
+  list(REMOVE_DUPLICATES found)
+  message(FATAL_ERROR "${LIBRARY} calls ${found}")
+endif()
+message(STATUS "no rand48 calls in ${LIBRARY}")
