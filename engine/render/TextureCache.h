@@ -1,0 +1,31 @@
+// Textures by file name: adding the same resolved file again returns the same
+// texture. The cache holds one reference; removing a texture drops only that,
+// so sprites still showing it keep it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+ public:
+  static TextureCache& shared();
+
+  // Loads ".png" or ".pvr.ccz" through the search paths; null (and a log
+  // line) when the file is missing or unreadable.
+  RefPtr<Texture> addImage(const std::string& name);
+  void removeTexture(Texture* texture);
+  void removeTextureForKey(const std::string& name);
+  void removeAllTextures();
+  // Drops every uploaded copy so the renderer uploads again (after the GL
+  // context was lost).
+  void reloadAllTextures();
+
+ private:
+  std::map<std::string, RefPtr<Texture>> byPath_;
+};
+
+}  // namespace engine
