@@ -99,7 +99,14 @@ void TouchDispatcher::compact() {
 }
 
 void TouchDispatcher::queue(TouchPhase phase, std::vector<TouchPoint> points) {
-  if (!points.empty()) queue_.push_back({phase, std::move(points)});
+  if (points.empty()) return;
+  // Fingers reported one by one within a step form one event, as on a phone.
+  if (!queue_.empty() && queue_.back().phase == phase) {
+    auto& into = queue_.back().points;
+    into.insert(into.end(), points.begin(), points.end());
+    return;
+  }
+  queue_.push_back({phase, std::move(points)});
 }
 
 void TouchDispatcher::deliverQueued() {

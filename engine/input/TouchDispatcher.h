@@ -40,8 +40,8 @@ class TouchDispatcher {
   void removeDelegate(const void* d);
   bool hasDelegate(const void* d) const;
 
-  // Queues an event; several touches in one call form one event. Events are
-  // delivered at the start of the next step, in order.
+  // Queues an event, delivered at the start of the next step. Touches queued
+  // one after another in the same phase join one event.
   void queue(TouchPhase phase, std::vector<TouchPoint> points);
   void deliverQueued();
   // Delivers one event now.
