@@ -41,11 +41,10 @@ void BM_StepAnimatedScene(benchmark::State& state) {
   }
   director.runWithScene(scene);
   for (auto _ : state) director.step();
-  state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["ns_per_node_step"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ns_per_node_step"] = state.counters["ns_per_node_step"] * 1e9;
+  state.counters["steps_per_s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+  // Seconds per node per step; printed with an SI prefix (63n = 63 ns).
+  state.counters["node_step_time"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   director.reset();
 }
 BENCHMARK(BM_StepAnimatedScene)->Arg(2000)->Unit(benchmark::kMicrosecond);

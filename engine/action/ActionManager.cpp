@@ -7,6 +7,8 @@
 
 namespace engine {
 
+ActionManager::ActionManager() : targets_(&Node::actionSlot_) {}
+
 void ActionManager::run(Node* target, RefPtr<Action> action, uint64_t firstStep) {
   if (Node* previous = action->getTarget(); previous && previous != target) {
     previous->stopAction(action);
@@ -25,10 +27,7 @@ void ActionManager::run(Node* target, RefPtr<Action> action, uint64_t firstStep)
   action->removed_ = false;
   action->firstStep_ = firstStep;
   action->startWithTarget(target);
-  if (target->actionSlot_ < 0) {
-    target->actionSlot_ = static_cast<int>(targets_.size());
-    targets_.push_back(target);
-  }
+  targets_.add(target);
 }
 
 void ActionManager::stop(Node* target, Action* action) {
@@ -51,7 +50,7 @@ void ActionManager::stopAll(Node* target) {
 void ActionManager::update(float dt, uint64_t step) {
   iterating_ = true;
   for (size_t i = 0; i < targets_.size(); ++i) {
-    Node* raw = targets_[i];
+    Node* raw = targets_.at(i);
     if (!raw || !raw->isActiveInStep(step)) continue;
     RefPtr<Node> target(raw);
     ++target->actionsLocked_;
@@ -75,41 +74,17 @@ void ActionManager::update(float dt, uint64_t step) {
       auto& list = target->actions_;
       std::erase_if(list, [](const RefPtr<Action>& a) { return a->removed_; });
     }
-    if (target->actions_.empty() && target->actionSlot_ >= 0) {
-      targets_[static_cast<size_t>(target->actionSlot_)] = nullptr;
-      target->actionSlot_ = -1;
-      needsCompaction_ = true;
-    }
+    if (target->actions_.empty()) targets_.remove(target);
   }
   iterating_ = false;
-  if (needsCompaction_) compact();
+  targets_.closeUp();
 }
 
 void ActionManager::forget(Node* target) {
-  if (target->actionSlot_ < 0) return;
-  targets_[static_cast<size_t>(target->actionSlot_)] = nullptr;
-  target->actionSlot_ = -1;
-  needsCompaction_ = true;
-  if (!iterating_) compact();
+  targets_.remove(target);
+  if (!iterating_) targets_.closeUp();
 }
 
-void ActionManager::compact() {
-  size_t out = 0;
-  for (Node* n : targets_) {
-    if (!n) continue;
-    n->actionSlot_ = static_cast<int>(out);
-    targets_[out++] = n;
-  }
-  targets_.resize(out);
-  needsCompaction_ = false;
-}
-
-void ActionManager::clear() {
-  for (Node* n : targets_) {
-    if (n) n->actionSlot_ = -1;
-  }
-  targets_.clear();
-  needsCompaction_ = false;
-}
+void ActionManager::clear() { targets_.clear(); }
 
 }  // namespace engine

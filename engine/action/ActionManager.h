@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/time/NodeOrder.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Node;
 
 class ActionManager {
  public:
+  ActionManager();
+
   void run(Node* target, RefPtr<Action> action, uint64_t firstStep);
   void stop(Node* target, Action* action);
   void stopAll(Node* target);
@@ -24,11 +27,8 @@ class ActionManager {
   void clear();
 
  private:
-  void compact();
-
-  std::vector<Node*> targets_;
+  NodeOrder targets_;
   bool iterating_ = false;
-  bool needsCompaction_ = false;
 };
 
 }  // namespace engine

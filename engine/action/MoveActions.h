@@ -1,5 +1,6 @@
 // Position actions. "To" actions end exactly on the target; "by" actions add
-// their own progress to wherever the node is now, so several add up.
+// their own progress to wherever the node is now, so several add up. Jumps
+// are moves with parabolic hops on top.
 #pragma once
 
 #include "engine/action/Action.h"
@@ -14,9 +15,13 @@ class MoveTo : public IntervalAction {
   void update(float t) override;
   MoveTo(float duration, Vec2 target) : IntervalAction(duration), end_(target) {}
 
+ protected:
+  // Height above the straight path at progress t.
+  virtual float lift(float) const { return 0; }
+  Vec2 end_;
+
  private:
   Vec2 start_;
-  Vec2 end_;
 };
 
 class MoveBy : public IntervalAction {
@@ -27,47 +32,44 @@ class MoveBy : public IntervalAction {
   void update(float t) override;
   MoveBy(float duration, Vec2 delta) : IntervalAction(duration), delta_(delta) {}
 
- private:
+ protected:
+  virtual float lift(float) const { return 0; }
   Vec2 delta_;
+
+ private:
   Vec2 start_;
   Vec2 previous_;
 };
 
-// Parabolic hops: each of `jumps` hops rises `height` above the straight line.
-class JumpTo : public IntervalAction {
+// Each of `jumps` hops rises `height` above the straight line to the target.
+class JumpTo : public MoveTo {
  public:
   static RefPtr<JumpTo> create(float duration, Vec2 target, float height, int jumps);
   RefPtr<Action> clone() const override { return create(duration_, end_, height_, jumps_); }
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
   JumpTo(float duration, Vec2 target, float height, int jumps)
-      : IntervalAction(duration), end_(target), height_(height), jumps_(jumps) {}
+      : MoveTo(duration, target), height_(height), jumps_(jumps) {}
+
+ protected:
+  float lift(float t) const override;
 
  private:
-  Vec2 start_;
-  Vec2 end_;
   float height_;
   int jumps_;
 };
 
-class JumpBy : public IntervalAction {
+class JumpBy : public MoveBy {
  public:
   static RefPtr<JumpBy> create(float duration, Vec2 delta, float height, int jumps);
   RefPtr<Action> clone() const override { return create(duration_, delta_, height_, jumps_); }
-  void startWithTarget(Node* target) override;
-  void update(float t) override;
   JumpBy(float duration, Vec2 delta, float height, int jumps)
-      : IntervalAction(duration), delta_(delta), height_(height), jumps_(jumps) {}
+      : MoveBy(duration, delta), height_(height), jumps_(jumps) {}
+
+ protected:
+  float lift(float t) const override;
 
  private:
-  Vec2 delta_;
   float height_;
   int jumps_;
-  Vec2 start_;
-  Vec2 previous_;
 };
-
-// The height of a hop at progress t of `jumps` hops.
-float hopHeight(float height, int jumps, float t);
 
 }  // namespace engine

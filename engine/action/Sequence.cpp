@@ -1,16 +1,9 @@
 #include "engine/action/Sequence.h"
 
+#include "engine/action/Copies.h"
+
 namespace engine {
 namespace {
-std::vector<RefPtr<Action>> copiesOf(const std::vector<RefPtr<Action>>& actions) {
-  std::vector<RefPtr<Action>> out;
-  out.reserve(actions.size());
-  for (const auto& a : actions) {
-    if (a) out.push_back(a->clone());
-  }
-  return out;
-}
-
 float totalDuration(const std::vector<RefPtr<Action>>& actions) {
   float total = 0;
   for (const auto& a : actions) total += a->getDuration();

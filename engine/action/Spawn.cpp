@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/action/Copies.h"
+
 namespace engine {
 namespace {
-std::vector<RefPtr<Action>> copiesOf(const std::vector<RefPtr<Action>>& actions) {
-  std::vector<RefPtr<Action>> out;
-  for (const auto& a : actions) {
-    if (a) out.push_back(a->clone());
-  }
-  return out;
-}
-
 float longest(const std::vector<RefPtr<Action>>& actions) {
   float d = 0;
   for (const auto& a : actions) d = std::max(d, a->getDuration());

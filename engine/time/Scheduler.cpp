@@ -17,7 +17,7 @@ Timer* findPending(Node::TimerList* list, const TimerKey& key) {
 
 }  // namespace
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler() : timerNodes_(&Node::timerSlot_), updateNodes_(&Node::updateSlot_) {}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Node* node, TimerKey key, std::function<void(float)> callback,
@@ -39,10 +39,7 @@ void Scheduler::schedule(Node* node, TimerKey key, std::function<void(float)> ca
   timer->callback = std::move(callback);
   timer->arm(spec, firstStep);
   node->timers_->timers.push_back(std::move(timer));
-  if (node->timerSlot_ < 0) {
-    node->timerSlot_ = static_cast<int>(timerNodes_.size());
-    timerNodes_.push_back(node);
-  }
+  timerNodes_.add(node);
 }
 
 void Scheduler::unschedule(Node* node, const TimerKey& key) {
@@ -67,36 +64,32 @@ void Scheduler::unscheduleAll(Node* node) {
 }
 
 void Scheduler::scheduleUpdate(Node* node, uint64_t firstStep) {
-  if (node->updateSlot_ >= 0) return;
+  if (updateNodes_.contains(node)) return;
   node->updateFromStep_ = firstStep;
-  node->updateSlot_ = static_cast<int>(updateNodes_.size());
-  updateNodes_.push_back(node);
+  updateNodes_.add(node);
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
-  if (node->updateSlot_ < 0) return;
-  updateNodes_[static_cast<size_t>(node->updateSlot_)] = nullptr;
-  node->updateSlot_ = -1;
-  updateNodesDirty_ = true;
-  if (!runningUpdates_) compactUpdateNodes();
+  updateNodes_.remove(node);
+  if (!runningUpdates_) updateNodes_.closeUp();
 }
 
 void Scheduler::runUpdates(float dt, uint64_t step) {
   runningUpdates_ = true;
   for (size_t i = 0; i < updateNodes_.size(); ++i) {
-    Node* raw = updateNodes_[i];
+    Node* raw = updateNodes_.at(i);
     if (!raw || !raw->isActiveInStep(step) || step < raw->updateFromStep_) continue;
     RefPtr<Node> keep(raw);
     raw->update(dt);
   }
   runningUpdates_ = false;
-  if (updateNodesDirty_) compactUpdateNodes();
+  updateNodes_.closeUp();
 }
 
 void Scheduler::runTimers(float dt, uint64_t step) {
   runningTimers_ = true;
   for (size_t i = 0; i < timerNodes_.size(); ++i) {
-    Node* raw = timerNodes_[i];
+    Node* raw = timerNodes_.at(i);
     if (!raw || !raw->isActiveInStep(step)) continue;
     RefPtr<Node> node(raw);
     Node::TimerList& list = *node->timers_;
@@ -127,55 +120,19 @@ void Scheduler::runTimers(float dt, uint64_t step) {
     if (--list.locked == 0) {
       std::erase_if(list.timers, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
     }
-    if (list.timers.empty() && node->timerSlot_ >= 0) {
-      timerNodes_[static_cast<size_t>(node->timerSlot_)] = nullptr;
-      node->timerSlot_ = -1;
-      timerNodesDirty_ = true;
-    }
+    if (list.timers.empty()) timerNodes_.remove(node);
   }
   runningTimers_ = false;
-  if (timerNodesDirty_) compactTimerNodes();
+  timerNodes_.closeUp();
 }
 
 void Scheduler::forget(Node* node) {
-  if (node->timerSlot_ >= 0) {
-    timerNodes_[static_cast<size_t>(node->timerSlot_)] = nullptr;
-    node->timerSlot_ = -1;
-    timerNodesDirty_ = true;
-    if (!runningTimers_) compactTimerNodes();
-  }
+  timerNodes_.remove(node);
+  if (!runningTimers_) timerNodes_.closeUp();
   unscheduleUpdate(node);
 }
 
-void Scheduler::compactTimerNodes() {
-  size_t out = 0;
-  for (Node* n : timerNodes_) {
-    if (!n) continue;
-    n->timerSlot_ = static_cast<int>(out);
-    timerNodes_[out++] = n;
-  }
-  timerNodes_.resize(out);
-  timerNodesDirty_ = false;
-}
-
-void Scheduler::compactUpdateNodes() {
-  size_t out = 0;
-  for (Node* n : updateNodes_) {
-    if (!n) continue;
-    n->updateSlot_ = static_cast<int>(out);
-    updateNodes_[out++] = n;
-  }
-  updateNodes_.resize(out);
-  updateNodesDirty_ = false;
-}
-
 void Scheduler::clear() {
-  for (Node* n : timerNodes_) {
-    if (n) n->timerSlot_ = -1;
-  }
-  for (Node* n : updateNodes_) {
-    if (n) n->updateSlot_ = -1;
-  }
   timerNodes_.clear();
   updateNodes_.clear();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/time/NodeOrder.h"
 
 namespace engine {
 
@@ -50,15 +51,10 @@ class Scheduler {
   void clear();
 
  private:
-  void compactTimerNodes();
-  void compactUpdateNodes();
-
-  std::vector<Node*> timerNodes_;
-  std::vector<Node*> updateNodes_;
+  NodeOrder timerNodes_;
+  NodeOrder updateNodes_;
   bool runningTimers_ = false;
   bool runningUpdates_ = false;
-  bool timerNodesDirty_ = false;
-  bool updateNodesDirty_ = false;
 };
 
 }  // namespace engine

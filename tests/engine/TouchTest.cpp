@@ -124,6 +124,24 @@ TEST_F(TouchTest, SwitchingOffInsideBeganDeliversNoEndedAndDoesNotCrash) {
   EXPECT_EQ(log, std::vector<std::string>{"game began 0"});
 }
 
+TEST_F(TouchTest, ADelegateAddedDuringDispatchJoinsFromTheNextEvent) {
+  struct Spawner : ProbeLayer {
+    using ProbeLayer::ProbeLayer;
+    std::function<void()> onBegan;
+    bool touchBegan(Touch* t) override {
+      if (onBegan) std::exchange(onBegan, nullptr)();
+      ProbeLayer::touchBegan(t);
+      return false;
+    }
+  };
+  auto first = makeRef<Spawner>(true, log, "first");
+  first->onBegan = [this] { probe(true, "late"); };
+  scene->addChild(first);
+  driver.tap({10, 10});
+  driver.tap({10, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"first began 0", "late began 0", "late ended 0"}));
+}
+
 TEST_F(TouchTest, APausedOrOffStageLayerGetsNoTouches) {
   auto p = probe(true, "game");
   p->pauseSchedulerAndActions();
