@@ -19,7 +19,10 @@ RefPtr<Node> Node::create() { return makeRef<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-  for (auto& child : children_) child->parent_ = nullptr;
+  for (auto& child : children_) {
+    child->parent_ = nullptr;
+    child->parentChanged();
+  }
   if (Director::exists()) {
     Director& d = Director::shared();
     d.actionManager().forget(this);
@@ -54,6 +57,7 @@ void Node::addChild(RefPtr<Node> child, int z, int tag) {
   child->parent_ = this;
   Node* raw = child.get();
   insertChild(std::move(child), z);
+  raw->parentChanged();
   if (running_) raw->onEnter();
 }
 
@@ -82,6 +86,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (it == children_.end()) return;
   child->parent_ = nullptr;
   children_.erase(it);
+  child->parentChanged();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

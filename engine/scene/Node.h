@@ -178,6 +178,10 @@ class Node : public Ref {
   // The scheduler's record of this node's timers.
   struct TimerList;
 
+ protected:
+  // Called after the node was added to a parent or taken from it.
+  virtual void parentChanged() {}
+
  private:
   friend class ActionManager;
   friend class Scheduler;
