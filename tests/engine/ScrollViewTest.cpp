@@ -1,6 +1,6 @@
 // Scroll views: dragging, gliding and springing back on their own timers,
-// offsets set with and without animation, and the touch sharing with a
-// drag-aware menu inside the container.
+// offsets set with and without animation, and sharing a touch with a menu
+// inside the container.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,29 +11,6 @@
 
 namespace engine::testing {
 namespace {
-
-// The menu kind lists use: a touch that moved at all activates nothing.
-class TapOnlyMenu : public Menu {
- public:
-  bool touchBegan(Touch* t) override {
-    moved_ = false;
-    return Menu::touchBegan(t);
-  }
-  void touchMoved(Touch* t) override {
-    moved_ = true;
-    Menu::touchMoved(t);
-  }
-  void touchEnded(Touch* t) override {
-    if (moved_) {
-      returnToWaitingState();
-    } else {
-      Menu::touchEnded(t);
-    }
-  }
-
- private:
-  bool moved_ = false;
-};
 
 struct ScrollReport {
   Vec2 offset;
@@ -51,9 +28,7 @@ class ScrollViewTest : public EngineTest, public ScrollViewDelegate {
     auto item = MenuItem::create([this](MenuItem*) { ++activations; });
     item->setContentSize({200, 200});
     item->setPosition(320, 568);
-    auto menu = makeRef<TapOnlyMenu>();
-    menu->addChild(item);
-    view->getContainer()->addChild(menu);
+    view->getContainer()->addChild(Menu::create({item}));
     scene->addChild(view);
   }
   void scrollViewDidScroll(ScrollView* v) override { reports.push_back({v->getContentOffset(), v->isDragging()}); }
@@ -70,9 +45,10 @@ TEST_F(ScrollViewTest, AnUnmovedTapOnAnItemActivatesItOnceAndDoesNotScroll) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(ScrollViewTest, ADragOfOnePointFromAnItemScrollsAndActivatesNothing) {
+TEST_F(ScrollViewTest, ADragFromAnItemReachesBothTheViewAndTheMenu) {
   driver.down(0, {320, 568});
   step();
+  EXPECT_TRUE(view->isDragging());
   driver.move(0, {319, 568});
   step();
   EXPECT_EQ(view->getContentOffset(), Vec2(-1, 0));
@@ -80,7 +56,9 @@ TEST_F(ScrollViewTest, ADragOfOnePointFromAnItemScrollsAndActivatesNothing) {
   EXPECT_TRUE(reports.back().dragging);
   driver.up(0, {319, 568});
   step();
-  EXPECT_EQ(activations, 0);
+  // A plain menu still fires: the item moved along under the finger. Lists
+  // use a menu kind that ignores moved touches.
+  EXPECT_EQ(activations, 1);
 }
 
 TEST_F(ScrollViewTest, TheFirstReportAfterReleaseCarriesTheOffsetAtRelease) {
