@@ -102,6 +102,19 @@ void TouchDispatcher::queue(TouchPhase phase, std::vector<TouchPoint> points) {
   if (!points.empty()) queue_.push_back({phase, std::move(points)});
 }
 
+void TouchDispatcher::queueJoining(TouchPhase phase, TouchPoint point) {
+  if (!queue_.empty() && queue_.back().phase == phase) {
+    auto& points = queue_.back().points;
+    const bool fingerAlreadyIn =
+        std::any_of(points.begin(), points.end(), [&](const TouchPoint& p) { return p.id == point.id; });
+    if (!fingerAlreadyIn) {
+      points.push_back(point);
+      return;
+    }
+  }
+  queue_.push_back({phase, {point}});
+}
+
 void TouchDispatcher::deliverQueued() {
   std::vector<Event> events = std::move(queue_);
   queue_.clear();

@@ -43,6 +43,9 @@ class TouchDispatcher {
   // Queues an event; several touches in one call form one event. Events are
   // delivered at the start of the next step, in order.
   void queue(TouchPhase phase, std::vector<TouchPoint> points);
+  // Joins the last queued event when it has the same phase and not this
+  // finger yet; otherwise queues a new one.
+  void queueJoining(TouchPhase phase, TouchPoint point);
   void deliverQueued();
   // Delivers one event now.
   void dispatch(TouchPhase phase, const std::vector<TouchPoint>& points);

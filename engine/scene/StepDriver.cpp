@@ -16,7 +16,7 @@ void StepDriver::step(int count) {
 void StepDriver::wait(float seconds) { step(static_cast<int>(std::lround(seconds * 60.0f))); }
 
 void StepDriver::queue(TouchPhase phase, int id, Vec2 at) {
-  Director::shared().touchDispatcher().queue(phase, {TouchPoint{id, at}});
+  Director::shared().touchDispatcher().queueJoining(phase, TouchPoint{id, at});
 }
 
 void StepDriver::down(int id, Vec2 at) { queue(TouchPhase::Began, id, at); }
