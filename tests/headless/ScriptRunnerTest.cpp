@@ -247,19 +247,36 @@ TEST_F(ScriptRunnerTest, TheRunLeavesTheRecordingBackEndItInstalledBehind) {
   EXPECT_EQ(Director::shared().getRunningScene(), nullptr);
 }
 
-TEST_F(ScriptRunnerTest, AScreenshotIsWrittenOrRefusedClearly) {
-  const fs::path png = fs::temp_directory_path() / "quillop-runner-test-shot.png";
+// Drawing needs an offscreen display; where none can be opened the command
+// says so on its own line instead of crashing.
+struct DrawingCase {
+  const char* script;
+  const char* refusal;
+};
+
+class Drawing : public ScriptRunnerTest, public ::testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(Drawing, DrawsOrIsRefusedClearly) {
+  const fs::path png = "/tmp/quillop-runner-test-shot.png";
   fs::remove(png);
-  const int status = run("step 1\nscreenshot " + png.string());
+  const int status = run(GetParam().script);
   if (engine::Display::openOffscreen(4, 4)) {
     EXPECT_EQ(status, kPassed) << output.str();
-    EXPECT_GT(fs::file_size(png), 0u);
+    if (std::string(GetParam().script).find("screenshot") != std::string::npos) {
+      EXPECT_GT(fs::file_size(png), 0u);
+    }
     fs::remove(png);
   } else {
     EXPECT_EQ(status, kScriptError);
-    EXPECT_EQ(output.str(), "2: screenshot: no offscreen display could be opened\n");
+    EXPECT_EQ(output.str(), GetParam().refusal);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Drawing,
+    ::testing::Values(DrawingCase{"step 1\nscreenshot /tmp/quillop-runner-test-shot.png",
+                                  "2: screenshot: no offscreen display could be opened\n"},
+                      DrawingCase{"render on\nsize 320 568\nstep 2", "1: render on: no offscreen display could be opened\n"}));
 
 }  // namespace
 }  // namespace headless::testing

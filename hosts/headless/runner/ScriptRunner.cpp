@@ -1,5 +1,6 @@
 #include "hosts/headless/runner/ScriptRunner.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,16 +45,22 @@ int ScriptRunner::run(std::istream& script, std::ostream& out, const RunOptions&
     }
   }
 
-  ScriptSession session(out, hooks_, options.dataDir);
+  std::optional<ScriptSession> session;
+  try {
+    session.emplace(out, hooks_, options.dataDir);
+  } catch (const std::exception& error) {
+    out << "0: " << error.what() << '\n';
+    return kScriptError;
+  }
   for (const PlannedLine& planned : plan) {
-    session.setLine(planned.line.number);
+    session->setLine(planned.line.number);
     try {
-      runLine(session, planned);
+      runLine(*session, planned);
     } catch (const ExpectFailed& failure) {
-      session.say(planned.line.text + ": " + failure.what());
+      session->say(planned.line.text + ": " + failure.what());
       return kExpectFailed;
     } catch (const std::exception& error) {
-      session.say(error.what());
+      session->say(error.what());
       return kScriptError;
     }
   }

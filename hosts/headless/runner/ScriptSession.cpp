@@ -50,6 +50,8 @@ void ScriptSession::say(const std::string& text) {
 
 void ScriptSession::start() {
   started_ = true;
+  // The screen is settled now; draw on a display of its final size.
+  if (renderEveryStep_) renderEveryStep();
   if (hooks_.launch) hooks_.launch(*this);
   if (!runningScene()) engine::Director::shared().runWithScene(engine::Scene::create());
 }
@@ -62,13 +64,14 @@ void ScriptSession::useFreshDataFolder() {
 }
 
 engine::Display& ScriptSession::display(const std::string& command) {
-  if (!display_) {
-    const engine::Size frame = engine::Director::shared().getFrameSize();
+  const engine::Size frame = engine::Director::shared().getFrameSize();
+  if (!display_ || displaySize_ != frame) {
     const int width = static_cast<int>(frame.width);
     const int height = static_cast<int>(frame.height);
     display_ = engine::Display::openOffscreen(width, height);
     if (!display_) throw ScriptError(command + ": no offscreen display could be opened");
     display_->setScreenRect(0, 0, width, height);
+    displaySize_ = frame;
   }
   return *display_;
 }

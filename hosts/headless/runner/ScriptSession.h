@@ -48,7 +48,8 @@ class ScriptSession {
   // Moves the writable folder to a new, empty temporary one.
   void useFreshDataFolder();
 
-  // Draws every step on an offscreen display from now on.
+  // Draws every step on an offscreen display from now on; the display is
+  // opened again at the final screen size when the first scene starts.
   void renderEveryStep();
   // Draws the current step offscreen and writes the screen as a PNG file.
   void saveScreenshot(const std::string& pngPath);
@@ -67,6 +68,7 @@ class ScriptSession {
   engine::RecordingAudio* sounds_ = nullptr;
   engine::NullRenderer nullRenderer_;
   std::unique_ptr<engine::Display> display_;
+  engine::Size displaySize_;
   bool renderEveryStep_ = false;
   engine::StepDriver driver_;
   std::vector<std::filesystem::path> temporaryFolders_;
