@@ -148,6 +148,24 @@ TEST_F(ScriptRunnerTest, BackgroundFreezesTimeAndPausesSound) {
   EXPECT_EQ(notes[4].step, 32u);
 }
 
+TEST_F(ScriptRunnerTest, TheApplicationsOwnLifecycleHooksReplaceTheDefaults) {
+  std::vector<std::string> calls;
+  runner.hooks().enterBackground = [&](ScriptSession&) { calls.push_back("background"); };
+  runner.hooks().enterForeground = [&](ScriptSession&) { calls.push_back("foreground"); };
+  ASSERT_EQ(run("background\nstep 3\nnote\nforeground"), kPassed);
+  EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_EQ(notes.back().step, 3u);
+}
+
+TEST_F(ScriptRunnerTest, EveryLineOfATreeDumpCarriesTheScriptLine) {
+  ASSERT_EQ(run("\nprint tree"), kPassed);
+  std::istringstream lines(output.str());
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) EXPECT_EQ(line.rfind("2: ", 0), 0u) << line;
+  EXPECT_GT(count, 5);
+  EXPECT_NE(output.str().find("2:   ProbeLayer"), std::string::npos) << output.str();
+}
+
 TEST_F(ScriptRunnerTest, FingerLinesBeforeAStepLandInOneEvent) {
   ASSERT_EQ(run("down 0 10 10\ndown 1 20 20\nstep 1\nmove 0 15 15\nmove 1 25 25\nstep 1\n"
                 "up 0 15 15\nup 1 25 25\nstep 1"),
