@@ -257,6 +257,13 @@ TEST_F(ScriptRunnerTest, AGivenDataFolderIsUsedAndKept) {
   fs::remove_all(folder);
 }
 
+TEST_F(ScriptRunnerTest, AnUnusableDataFolderStopsTheRunBeforeItsFirstLine) {
+  options.dataDir = "/proc/no-such-folder";
+  EXPECT_EQ(run("tap 100 100"), kScriptError);
+  EXPECT_EQ(output.str().rfind("0: ", 0), 0u) << output.str();
+  EXPECT_EQ(launches, 0);
+}
+
 TEST_F(ScriptRunnerTest, TheRunLeavesTheRecordingBackEndItInstalledBehind) {
   ASSERT_EQ(run("tap 100 100"), kPassed);
   auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine::Audio::shared());

@@ -30,6 +30,8 @@ ScriptSession::ScriptSession(std::ostream& out, HostHooks hooks, const std::stri
     useFreshDataFolder();
   } else {
     engine::FileUtils::shared().setWritablePath(dataDir);
+    // Made now, so a folder that cannot exist stops the run before it starts.
+    engine::FileUtils::shared().getWritablePath();
   }
 }
 
