@@ -264,7 +264,7 @@ TEST_F(ScriptRunnerTest, AnUnusableDataFolderStopsTheRunBeforeItsFirstLine) {
   EXPECT_EQ(launches, 0);
 }
 
-TEST_F(ScriptRunnerTest, TheRunLeavesTheRecordingBackEndItInstalledBehind) {
+TEST_F(ScriptRunnerTest, AfterTheRunOnlyAFreshRecordingBackEndAndNoSceneRemain) {
   ASSERT_EQ(run("tap 100 100"), kPassed);
   auto* recording = dynamic_cast<engine::RecordingAudio*>(&engine::Audio::shared());
   ASSERT_NE(recording, nullptr);
