@@ -100,11 +100,17 @@ void TouchDispatcher::compact() {
 
 void TouchDispatcher::queue(TouchPhase phase, std::vector<TouchPoint> points) {
   if (points.empty()) return;
-  // Fingers reported one by one within a step form one event, as on a phone.
+  // Fingers reported one by one within a step form one event, as on a phone;
+  // a finger that is already in the last event starts a new one.
   if (!queue_.empty() && queue_.back().phase == phase) {
     auto& into = queue_.back().points;
-    into.insert(into.end(), points.begin(), points.end());
-    return;
+    const bool overlaps = std::any_of(points.begin(), points.end(), [&](const TouchPoint& p) {
+      return std::any_of(into.begin(), into.end(), [&](const TouchPoint& q) { return q.id == p.id; });
+    });
+    if (!overlaps) {
+      into.insert(into.end(), points.begin(), points.end());
+      return;
+    }
   }
   queue_.push_back({phase, std::move(points)});
 }

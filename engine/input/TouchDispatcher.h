@@ -41,7 +41,8 @@ class TouchDispatcher {
   bool hasDelegate(const void* d) const;
 
   // Queues an event, delivered at the start of the next step. Touches queued
-  // one after another in the same phase join one event.
+  // one after another in the same phase join one event unless a finger is
+  // already in it.
   void queue(TouchPhase phase, std::vector<TouchPoint> points);
   void deliverQueued();
   // Delivers one event now.

@@ -1,0 +1,47 @@
+// quillop-headless: runs a script on the fixed clock with no window.
+// Usage: quillop-headless [--data-dir DIR] SCRIPT   (SCRIPT "-" reads standard input)
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "hosts/headless/demo/DemoScene.h"
+#include "hosts/headless/runner/ScriptErrors.h"
+#include "hosts/headless/runner/ScriptRunner.h"
+
+namespace {
+int usage() {
+  std::fprintf(stderr, "usage: quillop-headless [--data-dir DIR] SCRIPT|-\n");
+  return headless::kScriptError;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  headless::RunOptions options;
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--data-dir" && i + 1 < argc) {
+      options.dataDir = argv[++i];
+    } else if (scriptPath.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+      scriptPath = arg;
+    } else {
+      return usage();
+    }
+  }
+  if (scriptPath.empty()) return usage();
+
+  headless::ScriptRunner runner;
+  runner.hooks().launch = [](headless::ScriptSession&) {
+    engine::Director::shared().runWithScene(headless::createDemoScene());
+  };
+
+  if (scriptPath == "-") return runner.run(std::cin, std::cout, options);
+  std::ifstream script(scriptPath);
+  if (!script) {
+    std::fprintf(stderr, "quillop-headless: cannot read %s\n", scriptPath.c_str());
+    return headless::kScriptError;
+  }
+  return runner.run(script, std::cout, options);
+}

@@ -1,0 +1,62 @@
+// The commands a script may use, each declared once by its usage line:
+// leading lower-case words name it ("expect label"), the rest are its
+// arguments ("TEXT"; "[ARG]" is optional; "en|zh" must be one of the
+// choices). Any library can add its own commands to a table.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/runner/CommandArgs.h"
+
+namespace headless {
+
+class ScriptSession;
+
+enum class When {
+  // Any time, with or without a running scene.
+  Anytime,
+  // Only before the first scene starts (the screen shape, the language).
+  BeforeStart,
+  // Needs a running scene; starts the default one when none runs yet.
+  OnStage,
+};
+
+using CommandHandler = std::function<void(ScriptSession&, const CommandArgs&)>;
+
+struct Command {
+  std::string name;
+  std::string usage;
+  When when = When::Anytime;
+  CommandHandler run;
+  std::vector<std::string> parameters;
+  size_t requiredCount = 0;
+
+  // Throws ScriptError when the words do not fit the usage line.
+  void checkArguments(const std::vector<std::string>& args) const;
+};
+
+class CommandTable {
+ public:
+  // Adds a command; throws std::logic_error for a name already taken.
+  void add(const std::string& usage, When when, CommandHandler run);
+
+  struct Match {
+    const Command* command;
+    std::vector<std::string> args;
+  };
+  // The command named by the leading words (the longest name wins), with the
+  // remaining words; throws ScriptError for an unknown command.
+  Match find(const std::vector<std::string>& words) const;
+
+  // Every usage line, sorted by name.
+  std::vector<std::string> usages() const;
+
+ private:
+  std::map<std::string, Command> commands_;
+};
+
+}  // namespace headless

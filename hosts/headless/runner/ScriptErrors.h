@@ -1,0 +1,23 @@
+// The two ways a script stops early: a check that did not hold (exit status
+// 1) and a script that cannot run as written (exit status 2).
+#pragma once
+
+#include <stdexcept>
+
+namespace headless {
+
+// A failed `expect`; the message says what was found instead.
+class ExpectFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An unknown command, a bad argument, or a command that cannot be carried out.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum ExitStatus : int { kPassed = 0, kExpectFailed = 1, kScriptError = 2 };
+
+}  // namespace headless

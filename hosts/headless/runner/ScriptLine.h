@@ -1,0 +1,22 @@
+// One line of a script split into words. Words are separated by spaces or
+// tabs; a word in double quotes may hold spaces, and "" is the empty word.
+// Blank lines and lines whose first non-blank character is '#' hold no words.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace headless {
+
+struct ScriptLine {
+  int number = 0;
+  // The line as written, without surrounding blanks, for messages.
+  std::string text;
+  std::vector<std::string> words;
+};
+
+// Throws ScriptError for an unterminated quote or a quote inside a word.
+ScriptLine splitLine(int number, std::string_view line);
+
+}  // namespace headless

@@ -1,0 +1,3 @@
+tap 320 568
+# a typo below stops the run before the tap happens
+wiat 1
