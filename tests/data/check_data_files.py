@@ -5,13 +5,11 @@ the game's grading and level list rely on.
 
 Usage: check_data_files.py ASSET_ROOT
 """
-import plistlib
 import re
 import sys
 import unittest
-from pathlib import Path
 
-LANGUAGES = ["en", "zh-Hans", "ko", "ja"]
+from baked_data import LANGUAGES, BakedData
 
 STRING_KEYS = {
     "coin_lack", "arcade_continue", "buy_key_hint", "calculating",
@@ -38,23 +36,14 @@ BUTTON_COUNTS = {
 # better, so their thresholds rise. Every other result is a count or points.
 LESS_IS_BETTER = {2, 7, 11, 12, 13, 14, 15, 16, 17, 18, 22, 23}
 
-ASSET_ROOT = Path(".")
-
-
-def load(language, name):
-    with open(ASSET_ROOT / f"{language}.lproj" / name, "rb") as f:
-        return plistlib.load(f)
-
-
-def levels_of(catalogue):
-    return [level for page in catalogue["rank"] for level in page["level"]]
+DATA = BakedData(".")
 
 
 class LocalStringTest(unittest.TestCase):
     def test_every_key_is_a_nonempty_text_in_every_language(self):
         for language in LANGUAGES:
             with self.subTest(language=language):
-                table = load(language, "LocalString.plist")
+                table = DATA.strings(language)
                 self.assertEqual(set(table), STRING_KEYS)
                 for key, text in table.items():
                     self.assertIsInstance(text, str, key)
@@ -63,13 +52,13 @@ class LocalStringTest(unittest.TestCase):
     def test_arcade_continue_formats_exactly_one_integer(self):
         for language in LANGUAGES:
             with self.subTest(language=language):
-                text = load(language, "LocalString.plist")["arcade_continue"]
+                text = DATA.strings(language)["arcade_continue"]
                 conversions = re.findall(r"%.", text)
                 self.assertEqual(conversions, ["%d"], text)
 
     def test_only_arcade_continue_is_a_format(self):
         for language in LANGUAGES:
-            table = load(language, "LocalString.plist")
+            table = DATA.strings(language)
             for key, text in table.items():
                 if key != "arcade_continue":
                     with self.subTest(language=language, key=key):
@@ -78,7 +67,7 @@ class LocalStringTest(unittest.TestCase):
     def test_score_prefixes_end_in_a_separator(self):
         # The score follows the prefix directly: "Score:12" would read glued.
         for language in LANGUAGES:
-            table = load(language, "LocalString.plist")
+            table = DATA.strings(language)
             for key in ("your_score", "least_score"):
                 with self.subTest(language=language, key=key):
                     self.assertIn(table[key][-1], " \uff1a", repr(table[key]))
@@ -88,13 +77,13 @@ class CatalogueShapeTest(unittest.TestCase):
     def test_four_pages_named_1_to_4_of_six_levels(self):
         for language in LANGUAGES:
             with self.subTest(language=language):
-                pages = load(language, "Levels.plist")["rank"]
+                pages = DATA.catalogue(language)["rank"]
                 self.assertEqual([page["name"] for page in pages], ["1", "2", "3", "4"])
                 self.assertEqual([len(page["level"]) for page in pages], [6, 6, 6, 6])
 
     def test_every_level_has_every_field_with_its_type(self):
         for language in LANGUAGES:
-            for level in levels_of(load(language, "Levels.plist")):
+            for level in DATA.levels(language):
                 with self.subTest(language=language, level=level.get("name")):
                     for field, kind in LEVEL_FIELDS.items():
                         self.assertIsInstance(level.get(field), kind, field)
@@ -104,21 +93,21 @@ class CatalogueShapeTest(unittest.TestCase):
     def test_level_names_are_distinct_mini_games(self):
         for language in LANGUAGES:
             with self.subTest(language=language):
-                names = [level["name"] for level in levels_of(load(language, "Levels.plist"))]
+                names = [level["name"] for level in DATA.levels(language)]
                 self.assertEqual(len(names), len(set(names)), names)
                 for name in names:
                     self.assertIn(int(name), BUTTON_COUNTS)
                     self.assertEqual(name, str(int(name)))
 
     def test_button_count_is_a_string_matching_the_mini_game(self):
-        for level in levels_of(load("en", "Levels.plist")):
+        for level in DATA.levels("en"):
             with self.subTest(level=level["name"]):
                 self.assertEqual(level["button_count"], str(BUTTON_COUNTS[int(level["name"])]))
 
     def test_brief_has_one_to_five_nonempty_lines(self):
         # A drop sound exists per line, up to five.
         for language in LANGUAGES:
-            for level in levels_of(load(language, "Levels.plist")):
+            for level in DATA.levels(language):
                 with self.subTest(language=language, level=level["name"]):
                     brief = level["brief"]
                     self.assertTrue(1 <= len(brief) <= 5, brief)
@@ -129,7 +118,7 @@ class CatalogueShapeTest(unittest.TestCase):
     def test_score_unit_is_ascii(self):
         # The tally draws the unit in a bitmap font with ASCII glyphs only.
         for language in LANGUAGES:
-            for level in levels_of(load(language, "Levels.plist")):
+            for level in DATA.levels(language):
                 with self.subTest(language=language, level=level["name"]):
                     self.assertRegex(level["score_unit"], r"^[ -~]+$")
 
@@ -138,7 +127,7 @@ class CatalogueShapeTest(unittest.TestCase):
             return [
                 (level["name"], level["score_unit"], level["world_score"],
                  level["button_count"], level["score"], level.get("answers"))
-                for level in levels_of(load(language, "Levels.plist"))
+                for level in DATA.levels(language)
             ]
         reference = numbers("en")
         for language in LANGUAGES[1:]:
@@ -148,7 +137,7 @@ class CatalogueShapeTest(unittest.TestCase):
 
 class ThresholdTest(unittest.TestCase):
     def test_six_strictly_monotonic_numbers_in_the_result_direction(self):
-        for level in levels_of(load("en", "Levels.plist")):
+        for level in DATA.levels("en"):
             name = int(level["name"])
             with self.subTest(level=name):
                 scores = level["score"]
@@ -164,7 +153,7 @@ class ThresholdTest(unittest.TestCase):
                     self.assertTrue(all(a > b for a, b in pairs), scores)
 
     def test_world_score_is_at_least_as_good_as_the_top_grade(self):
-        for level in levels_of(load("en", "Levels.plist")):
+        for level in DATA.levels("en"):
             name = int(level["name"])
             with self.subTest(level=name):
                 world = float(level["world_score"])
@@ -177,7 +166,7 @@ class ThresholdTest(unittest.TestCase):
 
 class QuizTest(unittest.TestCase):
     def quiz_levels(self, language):
-        return [level for level in levels_of(load(language, "Levels.plist")) if "questions" in level]
+        return [level for level in DATA.levels(language) if "questions" in level]
 
     def test_only_the_quiz_carries_questions(self):
         for language in LANGUAGES:
@@ -216,5 +205,5 @@ class QuizTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    ASSET_ROOT = Path(sys.argv.pop(1))
+    DATA = BakedData(sys.argv.pop(1))
     unittest.main()

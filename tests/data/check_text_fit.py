@@ -7,19 +7,17 @@ Lines wrap greedily at spaces, and anywhere between CJK characters.
 Usage: check_text_fit.py ASSET_ROOT
 """
 import functools
-import plistlib
 import sys
 import unittest
-from pathlib import Path
 
 from PIL import ImageFont
 
-LANGUAGES = ["en", "zh-Hans", "ko", "ja"]
+from baked_data import LANGUAGES, BakedData
 LATIN_FONT = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
 CJK_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 DESIGN_WIDTH = 640
 
-ASSET_ROOT = Path(".")
+DATA = BakedData(".")
 
 
 def is_wide(ch):
@@ -98,30 +96,14 @@ def fits(text, size, box_width, box_height):
     return not too_wide and height <= box_height, lines
 
 
-def load(language, name):
-    with open(ASSET_ROOT / f"{language}.lproj" / name, "rb") as f:
-        return plistlib.load(f)
-
-
-def levels_of(language):
-    return [level for page in load(language, "Levels.plist")["rank"] for level in page["level"]]
-
-
 # Where each string-table text is drawn: font size and box.
+PROMPT = (33, 500, 333)
+STORE_ROW = (24, 270, 60)
 STRING_BOXES = {
-    "coin_lack": (33, 500, 333),
-    "arcade_continue": (33, 500, 333),
-    "buy_key_hint": (33, 500, 333),
-    "exchange_success": (33, 500, 333),
-    "exchange_coin": (33, 500, 333),
-    "give_coin": (33, 500, 333),
-    "exchange_key": (33, 500, 333),
-    "key_lack": (33, 500, 333),
-    "use_key_hint": (33, 500, 333),
+    **dict.fromkeys(["coin_lack", "arcade_continue", "buy_key_hint", "exchange_success", "exchange_coin",
+                     "give_coin", "exchange_key", "key_lack", "use_key_hint"], PROMPT),
+    **dict.fromkeys(["give_me_five", "exchange_tips", "coin_key_exchange"], STORE_ROW),
     "welcome": (33, 500, 500),
-    "give_me_five": (24, 270, 60),
-    "exchange_tips": (24, 270, 60),
-    "coin_key_exchange": (24, 270, 60),
     "calculating": (50, DESIGN_WIDTH, 80),  # one line
 }
 
@@ -133,7 +115,7 @@ class TextFitTest(unittest.TestCase):
 
     def test_string_table_texts_fit_their_boxes(self):
         for language in LANGUAGES:
-            table = load(language, "LocalString.plist")
+            table = DATA.strings(language)
             for key, (size, box_width, box_height) in STRING_BOXES.items():
                 with self.subTest(language=language, key=key):
                     self.assertFits(table[key].replace("%d", "24"), size, box_width, box_height)
@@ -141,12 +123,12 @@ class TextFitTest(unittest.TestCase):
     def test_coin_shop_row_fits(self):
         for language in LANGUAGES:
             with self.subTest(language=language):
-                self.assertFits(load(language, "LocalString.plist")["coin_key_exchange"], 23, 270, 80)
+                self.assertFits(DATA.strings(language)["coin_key_exchange"], 23, 270, 80)
 
     def test_score_lines_fit_across_the_screen(self):
         for language in LANGUAGES:
-            table = load(language, "LocalString.plist")
-            for level in levels_of(language):
+            table = DATA.strings(language)
+            for level in DATA.levels(language):
                 unit = level["score_unit"]
                 for line in (table["your_score"] + "9999 " + unit, table["least_score"] + ">=" + level["score"][-1] + " " + unit):
                     with self.subTest(language=language, level=level["name"], line=line):
@@ -154,27 +136,27 @@ class TextFitTest(unittest.TestCase):
 
     def test_brief_lines_fit_across_the_title_card(self):
         for language in LANGUAGES:
-            for level in levels_of(language):
+            for level in DATA.levels(language):
                 for line in level["brief"]:
                     with self.subTest(language=language, level=level["name"], line=line):
                         self.assertLessEqual(width(line, 80), DESIGN_WIDTH)
 
     def test_detail_fits_the_instruction_card(self):
         for language in LANGUAGES:
-            for level in levels_of(language):
+            for level in DATA.levels(language):
                 with self.subTest(language=language, level=level["name"]):
                     self.assertFits(level["detail"], 30, 426, 250)
 
     def test_loss_texts_fit_the_instant_out_box(self):
         for language in LANGUAGES:
-            for level in levels_of(language):
+            for level in DATA.levels(language):
                 for key in ("mistake", "timeout"):
                     with self.subTest(language=language, level=level["name"], key=key):
                         self.assertFits(level[key], 45, 500, 350)
 
     def test_quiz_questions_fit_their_box(self):
         for language in LANGUAGES:
-            for level in levels_of(language):
+            for level in DATA.levels(language):
                 for question in level.get("questions", []):
                     with self.subTest(language=language, question=question.splitlines()[0]):
                         self.assertFits(question, 45, 600, 600)
@@ -202,5 +184,5 @@ class WrapModelTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    ASSET_ROOT = Path(sys.argv.pop(1))
+    DATA = BakedData(sys.argv.pop(1))
     unittest.main()
