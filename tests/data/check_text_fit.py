@@ -2,7 +2,8 @@
 """Checks that every text of the data files fits the box the game draws it
 in, measured with the fonts the game's labels fall back to (Liberation Sans
 for Arial and Helvetica, Noto Sans CJK for Chinese, Japanese and Korean).
-Lines wrap greedily at spaces, and anywhere between CJK characters.
+Lines wrap greedily at spaces, and anywhere between Chinese or Japanese
+characters; Korean, like Latin text, wraps only at spaces.
 
 Usage: check_text_fit.py ASSET_ROOT
 """
@@ -52,12 +53,17 @@ def line_height(text, size):
     return ascent + descent
 
 
+def is_hangul(ch):
+    return "\uac00" <= ch <= "\ud7af" or "\u1100" <= ch <= "\u11ff" or "\u3130" <= ch <= "\u318f"
+
+
 def tokens(paragraph):
-    """Pieces that stay together on a line: Latin words with their trailing
-    space, single CJK characters (with trailing punctuation kept on them)."""
+    """Pieces that stay together on a line: words with their trailing space,
+    single Chinese or Japanese characters (with trailing punctuation kept on
+    them)."""
     out, word = [], ""
     for ch in paragraph:
-        if is_wide(ch):
+        if is_wide(ch) and not is_hangul(ch):
             if word:
                 out.append(word)
                 word = ""
@@ -134,6 +140,13 @@ class TextFitTest(unittest.TestCase):
                     with self.subTest(language=language, level=level["name"], line=line):
                         self.assertLessEqual(width(line, 35), DESIGN_WIDTH)
 
+    def test_thresholds_fit_their_slots_on_the_instruction_card(self):
+        # The six thresholds stand 100 points apart under the grade marker.
+        for level in DATA.levels("en"):
+            for score in level["score"]:
+                with self.subTest(level=level["name"], score=score):
+                    self.assertLessEqual(width(score, 35), 100)
+
     def test_brief_lines_fit_across_the_title_card(self):
         for language in LANGUAGES:
             for level in DATA.levels(language):
@@ -182,6 +195,11 @@ class WrapModelTest(unittest.TestCase):
         lines = wrap("打地鼠打地鼠打地鼠！", 80, DESIGN_WIDTH)
         self.assertEqual(lines, ["打地鼠打地鼠打地", "鼠！"])
 
+    def test_korean_wraps_only_at_spaces(self):
+        text = "두더지가 올라오면 그 아래 버튼을 눌러 때리세요"
+        lines = wrap(text, 30, 426)
+        self.assertGreater(len(lines), 1)
+        self.assertEqual(" ".join(lines), text)
 
 if __name__ == "__main__":
     DATA = BakedData(sys.argv.pop(1))
