@@ -54,26 +54,24 @@ void putLittleEndian32(uint8_t* p, uint32_t v) {
 }
 
 // Inflates exactly `expected` bytes; false when the stream is damaged, shorter
-// or longer.
+// or longer. Output grows as it arrives, so a small file claiming a huge
+// length costs nothing.
 bool inflateExactly(std::span<const uint8_t> in, size_t expected, std::vector<uint8_t>& out) {
-  out.resize(expected);
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   z.next_in = const_cast<Bytef*>(in.data());
   z.avail_in = static_cast<uInt>(in.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  int status = inflate(&z, Z_FINISH);
-  // One spare byte tells "ends exactly here" from "has more".
-  uint8_t spare = 0;
-  if ((status == Z_OK || status == Z_BUF_ERROR) && z.avail_out == 0) {
-    z.next_out = &spare;
-    z.avail_out = 1;
-    status = inflate(&z, Z_FINISH);
+  out.clear();
+  std::array<uint8_t, 64 * 1024> chunk;
+  int status = Z_OK;
+  while (status == Z_OK && out.size() <= expected) {
+    z.next_out = chunk.data();
+    z.avail_out = static_cast<uInt>(chunk.size());
+    status = inflate(&z, Z_NO_FLUSH);
+    out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
   }
-  const bool exact = status == Z_STREAM_END && z.total_out == expected;
   inflateEnd(&z);
-  return exact;
+  return status == Z_STREAM_END && out.size() == expected;
 }
 
 std::string checkPvrHeader(const uint8_t* h) {
