@@ -55,7 +55,8 @@ SettingsStore& SettingsStore::shared() {
   auto& store = sharedStore();
   if (!store) {
     const std::string folder = sharedFolder().empty() ? FileUtils::shared().getWritablePath() : sharedFolder();
-    fs::create_directories(folder);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
     store = std::make_unique<SettingsStore>((fs::path(folder) / kFileName).string());
   }
   return *store;
