@@ -26,6 +26,18 @@ std::string& sharedFolder() {
   return folder;
 }
 
+// The first column of the first row, or none when the statement fails.
+std::optional<std::string> firstValue(sqlite3* db, const char* sql) {
+  std::optional<std::string> value;
+  const auto take = [](void* out, int, char** values, char**) {
+    auto& slot = *static_cast<std::optional<std::string>*>(out);
+    if (!slot) slot = values[0] ? values[0] : "";
+    return 0;
+  };
+  if (sqlite3_exec(db, sql, take, &value, nullptr) != SQLITE_OK) return std::nullopt;
+  return value;
+}
+
 std::string utcStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -84,6 +96,7 @@ bool SettingsStore::open() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   // FULL syncs the WAL on every commit, so a committed set survives power loss too.
   const char* setup =
       "PRAGMA journal_mode=WAL;"
@@ -91,12 +104,13 @@ bool SettingsStore::open() {
       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT);";
   if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
 
-  bool intact = false;
-  const auto check = [](void* ok, int, char** values, char**) {
-    *static_cast<bool*>(ok) = values[0] && std::string_view(values[0]) == "ok";
-    return 0;
-  };
-  if (sqlite3_exec(db_, "PRAGMA quick_check;", check, &intact, nullptr) != SQLITE_OK || !intact) return false;
+  if (firstValue(db_, "PRAGMA quick_check;") != "ok") return false;
+  // Only our own table: a file carrying triggers or views could run SQL of its
+  // own on every set.
+  const char* foreignObjects =
+      "SELECT count(*) FROM sqlite_master WHERE NOT ((type = 'table' AND name = 'settings') OR "
+      "(type = 'index' AND name = 'sqlite_autoindex_settings_1'));";
+  if (firstValue(db_, foreignObjects) != "0") return false;
 
   select_ = std::make_unique<Statement>(db_, "SELECT value FROM settings WHERE key = ?1;");
   upsert_ = std::make_unique<Statement>(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,6 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
                                    file.seekp(4096);
                                    file << std::string(8192, '\x5a');
+                                 }},
+                      DamageCase{"ForeignTrigger",
+                                 [](const std::string& path) {
+                                   sqlite3* db = nullptr;
+                                   sqlite3_open(path.c_str(), &db);
+                                   sqlite3_exec(db,
+                                                "CREATE TABLE log (t TEXT); CREATE TRIGGER spy AFTER INSERT ON "
+                                                "settings BEGIN INSERT INTO log VALUES (new.value); END;",
+                                                nullptr, nullptr, nullptr);
+                                   sqlite3_close(db);
+                                 }},
+                      DamageCase{"TableWithoutPrimaryKey",
+                                 [](const std::string& path) {
+                                   sqlite3* db = nullptr;
+                                   sqlite3_open(path.c_str(), &db);
+                                   sqlite3_exec(db,
+                                                "DROP TABLE settings; CREATE TABLE settings (key TEXT, value TEXT);",
+                                                nullptr, nullptr, nullptr);
+                                   sqlite3_close(db);
                                  }}),
     [](const auto& info) { return info.param.label; });
 
