@@ -80,11 +80,22 @@ void SettingsStore::useFolder(std::string folder) {
 }
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
-  if (open()) return;
-  log("settings store \"%s\" is damaged or unreadable: %s", path_.c_str(), db_ ? sqlite3_errmsg(db_) : "no memory");
-  close();
-  setAside();
-  openFreshOrInMemory();
+  switch (open()) {
+    case Opening::Opened:
+      return;
+    case Opening::Damaged:
+      log("settings store \"%s\" is damaged: %s", path_.c_str(), errorText().c_str());
+      close();
+      setAside();
+      if (open() == Opening::Opened) {
+        log("settings store: started a fresh store at \"%s\"", path_.c_str());
+        return;
+      }
+      break;
+    case Opening::Unavailable:
+      break;
+  }
+  openInMemory();
 }
 
 SettingsStore::~SettingsStore() {
@@ -92,43 +103,49 @@ SettingsStore::~SettingsStore() {
   close();
 }
 
-bool SettingsStore::open() {
+SettingsStore::Opening SettingsStore::open() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return false;
+    return Opening::Unavailable;
   sqlite3_busy_timeout(db_, 2000);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  // Only a file SQLite calls damaged is set aside; a busy or unreachable one is left alone.
+  const auto failed = [this] {
+    const int code = sqlite3_errcode(db_);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Opening::Damaged : Opening::Unavailable;
+  };
   // FULL syncs the WAL on every commit, so a committed set survives power loss too.
   const char* setup =
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT);";
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
 
-  if (firstValue(db_, "PRAGMA quick_check;") != "ok") return false;
+  const auto check = firstValue(db_, "PRAGMA quick_check;");
+  if (!check) return failed();
+  if (*check != "ok") return Opening::Damaged;
   // Only our own table: a file carrying triggers or views could run SQL of its
   // own on every set.
   const char* foreignObjects =
       "SELECT count(*) FROM sqlite_master WHERE NOT ((type = 'table' AND name = 'settings') OR "
       "(type = 'index' AND name = 'sqlite_autoindex_settings_1'));";
-  if (firstValue(db_, foreignObjects) != "0") return false;
+  if (firstValue(db_, foreignObjects) != "0") return Opening::Damaged;
 
+  // A table of that name with other columns or no primary key fails here.
   select_ = std::make_unique<Statement>(db_, "SELECT value FROM settings WHERE key = ?1;");
   upsert_ = std::make_unique<Statement>(
       db_, "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value;");
-  return select_->valid() && upsert_->valid();
+  return select_->valid() && upsert_->valid() ? Opening::Opened : Opening::Damaged;
 }
 
-void SettingsStore::openFreshOrInMemory() {
-  if (open()) {
-    log("settings store: started a fresh store at \"%s\"", path_.c_str());
-    return;
-  }
-  log("settings store: cannot create \"%s\" (%s); this session's settings stay in memory", path_.c_str(),
-      db_ ? sqlite3_errmsg(db_) : "no memory");
+void SettingsStore::openInMemory() {
+  log("settings store: cannot use \"%s\" (%s); this session's settings stay in memory", path_.c_str(),
+      errorText().c_str());
   close();
   path_ = ":memory:";
   open();
 }
+
+std::string SettingsStore::errorText() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
 
 void SettingsStore::close() {
   select_.reset();
@@ -206,12 +223,12 @@ bool SettingsStore::tryCommit() {
 void SettingsStore::commit() {
   if (tryCommit()) return;
   const int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
-  log("settings store \"%s\": commit failed: %s", path_.c_str(), db_ ? sqlite3_errmsg(db_) : "not open");
+  log("settings store \"%s\": commit failed: %s", path_.c_str(), errorText().c_str());
   // The file went bad under us: keep what we know in a fresh store.
   if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB) return;
   close();
   setAside();
-  openFreshOrInMemory();
+  if (open() != Opening::Opened) openInMemory();
   if (!tryCommit()) log("settings store \"%s\": values kept in memory only", path_.c_str());
 }
 

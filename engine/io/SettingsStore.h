@@ -3,7 +3,8 @@
 // before it returns; integer sets wait for the next commit or flush(). A
 // damaged file is renamed aside with a timestamp and a fresh store is made,
 // so the game keeps running; if no file can be made at all, values live in
-// memory for the session. Every failure is logged.
+// memory for the session (as they do when the file is busy or unreachable,
+// which is never set aside). Every failure is logged.
 #pragma once
 
 #include <map>
@@ -43,9 +44,11 @@ class SettingsStore {
 
  private:
   struct Statement;
-  bool open();
-  void openFreshOrInMemory();
+  enum class Opening { Opened, Damaged, Unavailable };
+  Opening open();
+  void openInMemory();
   void close();
+  std::string errorText() const;
   void setAside();
   bool tryCommit();
   void commit();

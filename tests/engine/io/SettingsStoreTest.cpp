@@ -205,6 +205,16 @@ TEST_F(SettingsStoreTest, UnwritableFolderKeepsValuesForTheSession) {
   EXPECT_FALSE(logLines.empty());
 }
 
+TEST_F(SettingsStoreTest, AnUnopenableStoreIsNotMistakenForADamagedOne) {
+  fs::create_directory(storePath());
+  SettingsStore store(storePath());
+  store.setString("k", "v");
+  EXPECT_EQ(store.getString("k"), "v");
+  EXPECT_TRUE(store.setAsidePath().empty());
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_TRUE(fs::is_directory(storePath()));
+}
+
 TEST_F(SettingsStoreTest, SharedStoreOpensInTheFolderItIsPointedAt) {
   SettingsStore::useFolder(folder.path().string());
   SettingsStore::shared().setString("shared", "yes");
