@@ -14,7 +14,7 @@
 namespace engine {
 
 // Largest side the reader accepts, in pixels; guards against absurd headers.
-inline constexpr int kMaxPvrSide = 4096;
+inline constexpr int kMaxPvrSide = 8192;
 
 DecodedImage decodePvrCcz(std::span<const uint8_t> bytes, const std::string& sourceName);
 // `rgba` must already be premultiplied, top row first, width * height * 4 bytes.
