@@ -3,6 +3,8 @@
 // untrimmed size from the sheet.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
@@ -19,6 +21,9 @@ class SpriteFrame : public Ref {
   bool isRotated() const { return rotated_; }
   const Vec2& getOffset() const { return offset_; }
   const Size& getOriginalSize() const { return originalSize_; }
+  // The name a sheet gave it, for tree dumps; "" for made frames.
+  const std::string& getName() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   SpriteFrame(RefPtr<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
 
@@ -28,6 +33,7 @@ class SpriteFrame : public Ref {
   bool rotated_;
   Vec2 offset_;
   Size originalSize_;
+  std::string name_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// A texture: an image's size and pixels (RGBA8, rows bottom-up as drawn) and,
+// A texture: an image's size and pixels (RGBA8, top row first) and,
 // once a renderer has uploaded it, that renderer's handle. Sizes are pixels,
 // which are design points at content scale 1.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/ImageDecoding.h"
 
 namespace engine {
 
@@ -12,10 +13,31 @@ TextureCache& TextureCache::shared() {
 
 RefPtr<Texture> TextureCache::addImage(const std::string& name) {
   const std::string path = FileUtils::shared().fullPathForFilename(name);
-  if (auto it = byPath_.find(path); !path.empty() && it != byPath_.end()) return it->second;
-  // Image decoding arrives with the io work; until then nothing loads.
-  log("texture \"%s\" could not be loaded", name.c_str());
-  return nullptr;
+  if (path.empty()) {
+    log("texture \"%s\" not found", name.c_str());
+    return nullptr;
+  }
+  if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+
+  std::vector<uint8_t> bytes;
+  if (!FileUtils::readFileAtPath(path, bytes)) {
+    log("texture \"%s\" could not be read", path.c_str());
+    return nullptr;
+  }
+  DecodedImage image = decodeImage(bytes, name);
+  if (!image.ok()) {
+    log("texture %s", image.error.c_str());
+    return nullptr;
+  }
+  auto texture = Texture::createWithPixels(image.width, image.height, std::move(image.rgba), image.premultiplied);
+  texture->setSourceName(name);
+  byPath_.emplace(path, texture);
+  return texture;
+}
+
+RefPtr<Texture> TextureCache::textureForKey(const std::string& name) const {
+  auto it = byPath_.find(FileUtils::shared().fullPathForFilename(name));
+  return it == byPath_.end() ? nullptr : it->second;
 }
 
 void TextureCache::removeTexture(Texture* texture) {

@@ -14,14 +14,16 @@ class TextureCache {
  public:
   static TextureCache& shared();
 
-  // Loads ".png" or ".pvr.ccz" through the search paths; null (and a log
-  // line) when the file is missing or unreadable.
+  // Loads ".png" or ".pvr.ccz" through the search paths in force now; null
+  // (and a log line) when the file is missing or unreadable.
   RefPtr<Texture> addImage(const std::string& name);
+  // The cached texture the name resolves to now, without loading; else null.
+  RefPtr<Texture> textureForKey(const std::string& name) const;
   void removeTexture(Texture* texture);
   void removeTextureForKey(const std::string& name);
   void removeAllTextures();
-  // Drops every uploaded copy so the renderer uploads again (after the GL
-  // context was lost).
+  // Drops every uploaded copy so the renderer uploads again from the pixels
+  // kept here (after the GL context was lost).
   void reloadAllTextures();
 
  private:

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/base/Format.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -27,6 +29,16 @@ RefPtr<Sprite> Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame) {
   auto s = create();
   s->setDisplayFrame(frame);
   return s;
+}
+
+RefPtr<Sprite> Sprite::create(const std::string& file) {
+  auto texture = TextureCache::shared().addImage(file);
+  return texture ? createWithTexture(std::move(texture)) : nullptr;
+}
+
+RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+  auto frame = SpriteFrameCache::shared().spriteFrameByName(name);
+  return frame ? createWithSpriteFrame(std::move(frame)) : nullptr;
 }
 
 void Sprite::setTexture(RefPtr<Texture> texture) {
@@ -117,6 +129,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 std::string Sprite::describe() const {
   std::string line = Node::describe();
   if (texture_ && !texture_->getSourceName().empty()) line += " texture=" + texture_->getSourceName();
+  if (frame_ && !frame_->getName().empty()) line += " frame=" + frame_->getName();
   line += format(" size=(%.0f,%.0f)", getContentSize().width, getContentSize().height);
   return line;
 }

@@ -19,6 +19,11 @@ class Sprite : public Node {
   static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture);
   static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture, Rect rect);
   static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
+  // The whole image of a file through the texture cache; null (logged) when
+  // it cannot be loaded.
+  static RefPtr<Sprite> create(const std::string& file);
+  // A frame from the sprite-frame cache; null (logged) when it is missing.
+  static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
 
   Sprite();
 

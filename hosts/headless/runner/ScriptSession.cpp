@@ -31,7 +31,9 @@ ScriptSession::ScriptSession(std::ostream& out, HostHooks hooks, const std::stri
   } else {
     engine::FileUtils::shared().setWritablePath(dataDir);
     // Made now, so a folder that cannot exist stops the run before it starts.
-    engine::FileUtils::shared().getWritablePath();
+    if (!std::filesystem::is_directory(engine::FileUtils::shared().getWritablePath())) {
+      throw ScriptError("cannot use the data folder \"" + dataDir + "\"");
+    }
   }
 }
 
