@@ -1,0 +1,50 @@
+#include "game/core/LevelManager.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "game/core/Common.h"
+#include "game/core/StringTable.h"
+
+namespace quillop {
+namespace {
+// The first level's prior level is the one at this position.
+constexpr int kPriorOfFirst = 23;
+}  // namespace
+
+LevelManager* LevelManager::sharedLevelManager() {
+  static LevelManager* manager = new LevelManager(loadFromLanguageFolder(Common::getLocalPath(), "Levels.plist"));
+  return manager;
+}
+
+LevelManager::LevelManager(const engine::PlistValue& catalogue) {
+  for (const auto& rank : catalogue["rank"].asArray()) {
+    ranks.push_back(rank);
+    for (const auto& dictionary : rank["level"].asArray()) {
+      levels.push_back(Level::levelWithDictionary(dictionary));
+      levelDictionaries.push_back(dictionary);
+    }
+  }
+  if (!levels.empty()) {
+    currentLevel = levels.front();
+    currentLevelDictionary = levelDictionaries.front();
+  }
+  engine::Audio& audio = engine::Audio::shared();
+  audio.setEffectsVolume(effectsVolume);
+  audio.setBackgroundMusicVolume(musicVolume);
+}
+
+void LevelManager::setCurrentLevel(int index) {
+  const int count = static_cast<int>(levels.size());
+  if (count == 0) return;
+  if (index == count) index = 0;
+  if (index < 0 || index > count) index = count - 1;
+  currentIndex = index;
+  currentLevel = levels[static_cast<size_t>(index)];
+  currentLevelDictionary = levelDictionaries[static_cast<size_t>(index)];
+  const int prior = index == 0 ? std::min(kPriorOfFirst, count - 1) : index - 1;
+  priorLevel = levels[static_cast<size_t>(prior)];
+  nextLevel = levels[index == count - 1 ? 0 : static_cast<size_t>(index + 1)];
+}
+
+}  // namespace quillop
