@@ -7,6 +7,7 @@ from kit import (Art, INK, WHITE, GRADES, button_canvas, button_body, lettering,
 from registry import picture
 from scenery import backdrop, cloud, hills, rays, sparkles, scatter, dots
 from screens_common import round_button, plate_button
+from badges import grade_badge
 
 
 def mascot(cx, cy, s):
@@ -125,16 +126,6 @@ def mode_head():
     art.add(lettering(240, 106, "MODE", 88, WHITE, spacing=3))
     art.add(pg.star(56, 40, 44), pg.star(430, 128, 34))
     return art
-
-
-def grade_badge(cx, cy, r, grade, px=4):
-    """Round grade seal: the grade colour with its letter."""
-    col = GRADES[grade]
-    out = [circle(cx, cy + 4, r, "#000000", 'fill-opacity="0.25"'),
-           pg.star_path(cx, cy, r, r * 0.82, col, stroke(px), 12),
-           circle(cx, cy, r * 0.66, shade(col, 0.9), stroke(px * 0.6)),
-           lettering(cx, cy + r * 0.32, "SABCDEF"[grade], r * 0.9, WHITE, shadow=False, outline=max(3, r * 0.1))]
-    return "".join(out)
 
 
 @picture("stage_button")
