@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the interface art (backgrounds, HUD, buttons, panels, list, tally,
-win, fail and store pictures) as SVG files under assets/images/ and the
-language-folder pictures under assets/lang/. Run from the repository root:
+win, fail and store pictures) as SVG files under assets/images/, the
+language-folder pictures under assets/lang/ and the frames of the shared
+screens' sheets under assets/sheets/. Run from the repository root:
     python3 tools/art/gen_ui.py [name ...]
 Without names every picture is written."""
 
@@ -15,6 +16,7 @@ import screens_home  # noqa: E402,F401
 import screens_list  # noqa: E402,F401
 import screens_result  # noqa: E402,F401
 import screens_store  # noqa: E402,F401
+import screens_sheets  # noqa: E402,F401
 from registry import PICTURES  # noqa: E402
 
 

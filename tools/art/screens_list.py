@@ -15,18 +15,25 @@ SCREEN_W, SCREEN_H, SCREEN_CX, SCREEN_CY = 184, 140, 130, 116
 
 @picture("television")
 def television():
+    return television_art()
+
+
+def television_art(colours=("#FFB866", "#FF9F43"), glow=None):
+    """The television set; glow, if given, is a colour ringing the case (a lit set)."""
     art = Art(TV_W, TV_H)
     x0, y0 = SCREEN_CX - SCREEN_W / 2, SCREEN_CY - SCREEN_H / 2
     # antennas and feet behind the case
     art.add(path("M112 34 L82 6 M148 34 L182 8", "none", stroke(6)))
     art.add(circle(82, 6, 5, "#FF6B6B", stroke(3)), circle(182, 8, 5, "#FF6B6B", stroke(3)))
     art.add(rect(40, 214, 34, 22, 6, "#A86B4A", stroke(4)), rect(186, 214, 34, 22, 6, "#A86B4A", stroke(4)))
-    case = ("M36 28 H224 A26 26 0 0 1 250 54 V196 A26 26 0 0 1 224 222 H36 A26 26 0 0 1 10 196 V54 A26 26 0 0 1 36 28 Z "
+    shape = ("M36 28 H224 A26 26 0 0 1 250 54 V196 A26 26 0 0 1 224 222 H36 A26 26 0 0 1 10 196 V54 A26 26 0 0 1 36 28 Z "
             "M%g %g h%g a14 14 0 0 1 14 14 v%g a14 14 0 0 1 -14 14 h-%g a14 14 0 0 1 -14 -14 v-%g a14 14 0 0 1 14 -14 Z"
             % (x0 + 14, y0, SCREEN_W - 28, SCREEN_H - 28, SCREEN_W - 28, SCREEN_H - 28))
-    art.add(path(case, "#000000", 'fill-rule="evenodd" fill-opacity="0.25" transform="translate(0 6)"'))
-    art.add(path(case, art.vgrad(["#FFB866", "#FF9F43"]), 'fill-rule="evenodd" ' + stroke(4)))
-    art.add(path("M224 222 H36 A26 26 0 0 1 14 208 H246 A26 26 0 0 1 224 222 Z", shade("#FF9F43")))
+    art.add(path(shape, "#000000", 'fill-rule="evenodd" fill-opacity="0.25" transform="translate(0 6)"'))
+    if glow:
+        art.add(rect(6, 24, 248, 202, 32, "none", 'stroke="%s" stroke-width="10" stroke-opacity="0.8"' % glow))
+    art.add(path(shape, art.vgrad(list(colours)), 'fill-rule="evenodd" ' + stroke(4)))
+    art.add(path("M224 222 H36 A26 26 0 0 1 14 208 H246 A26 26 0 0 1 224 222 Z", shade(colours[1])))
     art.add(rect(30, 34, 120, 8, 4, WHITE, 'fill-opacity="0.35"'))
     # bezel ring and a faint glare over the glass
     art.add(rect(x0 - 4, y0 - 4, SCREEN_W + 8, SCREEN_H + 8, 18, "none", stroke(5)))
@@ -34,7 +41,7 @@ def television():
     # knobs and speaker slots in the lower strip
     art.add(circle(40, 204, 7, "#FFD23F", stroke(3)), circle(62, 204, 7, "#7ED957", stroke(3)))
     for i in range(5):
-        art.add(rect(150 + 16 * i, 198, 8, 14, 4, shade("#FF9F43", 0.7)))
+        art.add(rect(150 + 16 * i, 198, 8, 14, 4, shade(colours[1], 0.7)))
     return art
 
 
