@@ -220,7 +220,9 @@ def label_resume():
 def tips_bg():
     art = Art(580, 666)
     panel(art, 10, 10, 560, 640)
-    art.add(rect(36, 106, 508, 360, 22, "#FFFFFF", 'fill-opacity="0.55"'))
+    # message screen: the alert text is written on it in white (500 x 333 from 40, 197)
+    art.add(rect(28, 184, 524, 330, 24, "#1F3F66", stroke(4)))
+    art.add(rect(42, 194, 300, 10, 5, WHITE, 'fill-opacity="0.15"'))
     return art
 
 

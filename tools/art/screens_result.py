@@ -140,7 +140,9 @@ def score_panel(tab_ramp, icon):
     top, bottom = RAMPS[tab_ramp]
     art.add(path("M32 6 H170 V136 H32 A28 28 0 0 1 4 108 V34 A28 28 0 0 1 32 6 Z", art.vgrad([top, bottom]), stroke(4)))
     art.add(rect(18, 14, 130, 8, 4, WHITE, 'fill-opacity="0.35"'))
-    art.add(rect(190, 100, 380, 6, 3, PAPER_SHADE))
+    # dark display: the score and unit are written on it in white
+    art.add(rect(186, 18, 396, 106, 20, "#1F3F66", stroke(3)))
+    art.add(rect(198, 26, 220, 8, 4, WHITE, 'fill-opacity="0.15"'))
     art.add(icon(88, 71))
     return art
 
@@ -159,9 +161,9 @@ def win_me_bg():
 def win_friend_bg():
     art = score_panel("green", lambda x, y: pg.person(x + 20, y + 8, 74) + pg.person(x - 22, y, 74))
     for i in range(3):
-        cx = 270 + 120 * i
-        art.add(circle(cx, 64, 34, PAPER_SHADE, stroke(3, PAPER_LINE)))
-        art.add(lettering(cx, 80, "?", 44, WHITE, shadow=False, outline=4))
+        cx = 264 + 120 * i
+        art.add(circle(cx, 70, 34, "#3A5A82", stroke(3)))
+        art.add(lettering(cx, 86, "?", 44, WHITE, shadow=False, outline=4))
     return art
 
 
