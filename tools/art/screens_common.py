@@ -11,13 +11,14 @@ from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
 
 # ---- shared button makers (also used by the other screens) -------------------
 
-def round_button(radius, ramp, icon, pressed=False, icon_scale=1.0):
-    """A round button with a pictogram: icon(cx, cy, size) -> svg."""
+def round_button(radius, ramp, icon, pressed=False, icon_scale=1.0, top_room=0):
+    """A round button with a pictogram: icon(cx, cy, size) -> svg. top_room leaves
+    empty canvas above the button, which sits that much lower (half) on its anchor."""
     side = 2 * radius + 8
-    art = Art(side, side + 6)
+    art = Art(side, side + 6 + top_room)
     c = radius + 4
-    dy = round_body(art, c, c, radius, ramp, pressed)
-    art.add(icon(c, c + dy, radius * 1.25 * icon_scale))
+    dy = round_body(art, c, c + top_room, radius, ramp, pressed)
+    art.add(icon(c, c + top_room + dy, radius * 1.25 * icon_scale))
     return art
 
 

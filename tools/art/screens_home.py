@@ -27,7 +27,7 @@ def mascot(cx, cy, s):
         path("M42 60 L58 60 L50 72 Z", "#FF9F43", stroke(3)),
         path("M40 78 Q50 88 60 78", "none", stroke(3)),
         circle(24, 62, 5, "#FF7EB6", 'fill-opacity="0.6"'), circle(76, 62, 5, "#FF7EB6", 'fill-opacity="0.6"'),
-        path("M30 98 L26 110 M38 100 L38 112 M62 100 L62 112 M70 98 L74 110", "none", stroke(4, "#F5A623")),
+        path("M40 98 L38 112 L30 114 M38 112 L42 116 M60 98 L62 112 L70 114 M62 112 L58 116", "none", stroke(4, "#F5A623")),
     ]
     k = s / 100.0
     return group(body, "translate(%g %g) scale(%g) translate(-50 -50)" % (cx, cy, k))
@@ -90,12 +90,13 @@ def home_play():
 
 @picture("home_share")
 def home_share():
-    return round_button(60, "pink", lambda x, y, s: pg.share(x - 2, y, s * 0.9))
+    return round_button(52, "pink", lambda x, y, s: pg.share(x - 2, y, s * 0.9), top_room=20)
 
 
 @picture("home_store")
 def home_store():
-    return round_button(60, "orange", lambda x, y, s: pg.bag(x, y - 2, s * 0.95))
+    # sits a little low so the coin counter above it stays clear
+    return round_button(52, "orange", lambda x, y, s: pg.bag(x, y - 2, s * 0.95), top_room=20)
 
 
 @picture("home_sound")
@@ -111,10 +112,10 @@ def home_mute():
 @picture("home_coin")
 def home_coin():
     """Counter pill: the coin count is written over its middle."""
-    art = Art(124, 84)
-    art.add(rect(6, 22, 112, 56, 28, "#000000", 'fill-opacity="0.25"'))
-    art.add(rect(6, 18, 112, 56, 28, "#1F3F66", stroke(4) + ' fill-opacity="0.85"'))
-    art.add(pg.coin(22, 22, 42, 3))
+    art = Art(124, 66)
+    art.add(rect(6, 18, 112, 46, 23, "#000000", 'fill-opacity="0.25"'))
+    art.add(rect(6, 14, 112, 46, 23, "#1F3F66", stroke(4) + ' fill-opacity="0.85"'))
+    art.add(pg.coin(20, 18, 36, 3))
     return art
 
 
