@@ -79,13 +79,16 @@ def coin_pile(cx, cy):
     return pg.coin(cx - 22, cy + 18, 56, 3) + pg.coin(cx + 22, cy + 18, 56, 3) + pg.coin(cx, cy - 16, 60, 3)
 
 
-def coin_sack(cx, cy):
-    """A fat sack of coins."""
-    sack = "M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % (
-        cx - 20, cy - 36, cx - 70, cy - 10, cx - 62, cy + 54, cx, cy + 54,
-        cx + 62, cy + 54, cx + 70, cy - 10, cx + 20, cy - 36, cx + 8, cy - 44, cx - 8, cy - 44, cx - 20, cy - 36)
-    return (path(sack, "#C8875A", stroke(4)) + path("M%g %g h48" % (cx - 24, cy - 34), "none", stroke(8, "#8B5E3C"))
-            + pg.coin(cx, cy + 12, 50, 3) + pg.coin(cx - 28, cy - 46, 34, 3) + pg.coin(cx + 30, cy - 48, 30, 3))
+def coin_stacks(cx, cy):
+    """Two stacks of coins seen from the side: a lot of coins."""
+    out = []
+    for sx, n in ((cx - 22, 5), (cx + 26, 3)):
+        for i in range(n):
+            y = cy + 40 - 13 * i
+            out.append('<ellipse cx="%g" cy="%g" rx="26" ry="10" fill="%s" %s/>' % (sx, y + 5, "#F5A623", stroke(3)))
+            out.append('<ellipse cx="%g" cy="%g" rx="26" ry="10" fill="%s" %s/>' % (sx, y, "#FFD23F", stroke(3)))
+    out.append(pg.coin(cx + 30, cy - 34, 44, 3))
+    return "".join(out)
 
 
 @picture("store_coin_key")
@@ -95,7 +98,7 @@ def store_coin_key():
 
 @picture("store_exchange")
 def store_exchange():
-    return exchange_row(lambda x, y: pg.key(x, y, 96), coin_sack)
+    return exchange_row(lambda x, y: pg.key(x, y, 96), coin_stacks)
 
 
 @picture("store_share")
