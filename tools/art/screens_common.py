@@ -98,20 +98,23 @@ def ready():
     return art
 
 
+def burst_word(w, h, r_out, r_in, points, ramp, text, size):
+    """A word stamped on a spiky burst, the burst centred a little above the middle."""
+    art = Art(w, h)
+    cy = h / 2 - 4
+    burst(art, w / 2, cy, r_out, r_in, points, ramp)
+    art.add(lettering(w / 2 + 4, cy + size * 0.34, text, size, WHITE))
+    return art
+
+
 @picture("go")
 def go():
-    art = Art(360, 300)
-    burst(art, 180, 146, 142, 104, 14, "green")
-    art.add(lettering(186, 194, "GO!", 150, WHITE))
-    return art
+    return burst_word(360, 300, 142, 104, 14, "green", "GO!", 150)
 
 
 @picture("instant_out")
 def instant_out():
-    art = Art(380, 340)
-    burst(art, 190, 164, 164, 118, 12, "red")
-    art.add(lettering(192, 204, "OUT!", 116, WHITE))
-    return art
+    return burst_word(380, 340, 164, 118, 12, "red", "OUT!", 116)
 
 
 @picture("miss")
@@ -176,14 +179,19 @@ def button_resume():
     return art
 
 
+def sound_button(radius, muted):
+    """The sound switch: a speaker with waves, or struck out."""
+    return round_button(radius, "cyan", lambda x, y, s: pg.speaker(x, y, s * 0.95, waves=not muted, muted=muted))
+
+
 @picture("button_sound")
 def button_sound():
-    return round_button(58, "cyan", lambda x, y, s: pg.speaker(x, y, s * 0.95))
+    return sound_button(58, False)
 
 
 @picture("button_mute")
 def button_mute():
-    return round_button(58, "cyan", lambda x, y, s: pg.speaker(x, y, s * 0.95, waves=False, muted=True))
+    return sound_button(58, True)
 
 
 @picture("button_back")
@@ -290,12 +298,16 @@ def instruction_bg():
     return art
 
 
+def pointer(art, d, fill):
+    """A marker outline with its drop shadow and a small highlight stroke."""
+    art.add(path(d, "#000000", 'fill-opacity="0.25" transform="translate(0 4)"'))
+    art.add(path(d, fill, stroke(4)))
+
+
 @picture("score02")
 def score02():
     art = Art(64, 60)
-    d = "M8 8 L56 8 L32 52 Z"
-    art.add(path(d, "#000000", 'fill-opacity="0.25" transform="translate(0 4)"'))
-    art.add(path(d, "#FF6B6B", stroke(4)))
+    pointer(art, "M8 8 L56 8 L32 52 Z", "#FF6B6B")
     art.add(path("M18 14 L30 14", "none", 'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"'))
     return art
 

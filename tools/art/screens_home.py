@@ -6,7 +6,7 @@ from kit import (Art, INK, WHITE, GRADES, button_canvas, button_body, lettering,
                  shade, group)
 from registry import picture
 from scenery import backdrop, cloud, hills, rays, sparkles, scatter, dots
-from screens_common import round_button, plate_button
+from screens_common import round_button, plate_button, sound_button
 from badges import grade_badge
 
 
@@ -101,12 +101,12 @@ def home_store():
 
 @picture("home_sound")
 def home_sound():
-    return round_button(50, "cyan", lambda x, y, s: pg.speaker(x, y, s * 0.95))
+    return sound_button(50, False)
 
 
 @picture("home_mute")
 def home_mute():
-    return round_button(50, "cyan", lambda x, y, s: pg.speaker(x, y, s * 0.95, waves=False, muted=True))
+    return sound_button(50, True)
 
 
 @picture("home_coin")
@@ -129,12 +129,16 @@ def mode_head():
     return art
 
 
+def mode_button(w, h, ramp, title, x, y, size):
+    art = Art(*button_canvas(w, h))
+    button_body(art, 4, 4, w, h, ramp)
+    art.add(lettering(x, y, title, size, WHITE, spacing=2))
+    return art
+
+
 @picture("stage_button")
 def stage_button():
-    w, h = 520, 300
-    art = Art(*button_canvas(w, h))
-    button_body(art, 4, 4, w, h, "blue")
-    art.add(lettering(190, 118, "STAGE", 96, WHITE, spacing=2))
+    art = mode_button(520, 300, "blue", "STAGE", 190, 118, 96)
     # television with a play mark on the right
     art.add(path("M400 48 L424 78 M470 44 L446 78", "none", stroke(6)))
     art.add(rect(356, 76, 140, 110, 20, "#FFD23F", stroke(4)))
@@ -149,10 +153,7 @@ def stage_button():
 
 @picture("arcade_button")
 def arcade_button():
-    w, h = 540, 266
-    art = Art(*button_canvas(w, h))
-    button_body(art, 4, 4, w, h, "orange")
-    art.add(lettering(330, 110, "ARCADE", 92, WHITE, spacing=2))
+    art = mode_button(540, 266, "orange", "ARCADE", 330, 110, 92)
     # a joystick on the left
     art.add(rect(40, 126, 120, 46, 16, "#FF6B6B", stroke(4)))
     art.add(path("M100 126 L100 70", "none", stroke(14)))

@@ -8,7 +8,7 @@ from kit import (Art, INK, WHITE, PAPER, PAPER_SHADE, PAPER_LINE, RAMPS, letteri
                  shade, tint, panel, ribbon, group, fit_size)
 from registry import family, picture
 from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
-from screens_common import round_button, plate_button
+from screens_common import round_button, plate_button, pointer
 
 # ---- tally ---------------------------------------------------------------------
 
@@ -55,9 +55,7 @@ def new_record():
 @picture("move2")
 def move2():
     art = Art(64, 84)
-    d = "M32 78 C20 60 8 48 8 32 A24 24 0 0 1 56 32 C56 48 44 60 32 78 Z"
-    art.add(path(d, "#000000", 'fill-opacity="0.25" transform="translate(0 4)"'))
-    art.add(path(d, "#FFD23F", stroke(4)))
+    pointer(art, "M32 78 C20 60 8 48 8 32 A24 24 0 0 1 56 32 C56 48 44 60 32 78 Z", "#FFD23F")
     art.add(path("M56 32 C56 48 44 60 32 78 C40 60 48 48 50 30 Z", "#F5A623"))
     art.add(circle(32, 32, 10, WHITE, stroke(3)))
     art.add(path("M16 22 A18 18 0 0 1 26 12", "none", 'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4" stroke-linecap="round"'))
