@@ -86,14 +86,39 @@ PAGE_THEMES = {
 def rank_bd(page):
     t = PAGE_THEMES[page]
     art = backdrop(t["sky"])
-    # a wall of soft stripes with round windows, quiet enough for the televisions
+    # soft stripes, then one quiet motif per page: day, sunset, night, sea
     for i in range(9):
         art.add(rect(i * 80 - 20, 0, 40, 1136, 0, WHITE, 'fill-opacity="0.07"'))
-    art.add(rays(320, 568, 20, 1400, WHITE, 0.05))
-    art.add(dots(scatter(page * 17, 22, 10, 120, 630, 1000, 6, 18), WHITE, 0.14))
-    art.add(cloud(110 + 60 * page, 190, 80, opacity=0.22), cloud(520 - 40 * page, 980, 70, opacity=0.18))
+    art.add(PAGE_MOTIFS[page]())
     art.add(hills(1040, 18, shade(t["sky"][2], 0.9), opacity=0.35, phase=page, waves=2))
     return art
+
+
+def day_motif():
+    return (rays(320, 568, 20, 1400, WHITE, 0.05) + cloud(170, 190, 80, opacity=0.22)
+            + cloud(480, 980, 70, opacity=0.18) + cloud(560, 560, 50, opacity=0.12))
+
+
+def sunset_motif():
+    return (circle(470, 250, 120, "#FFF4C0", 'fill-opacity="0.25"') + circle(470, 250, 84, "#FFF4C0", 'fill-opacity="0.3"')
+            + cloud(160, 320, 90, opacity=0.2) + cloud(420, 930, 70, opacity=0.16))
+
+
+def night_motif():
+    moon = path("M520 220 A80 80 0 1 0 600 320 A64 64 0 1 1 520 220 Z", "#FFF4C0", 'fill-opacity="0.35"')
+    stars = sparkles(scatter(31, 18, 20, 60, 620, 1000, 6, 14), WHITE, 0.35)
+    return moon + stars
+
+
+def sea_motif():
+    bubbles = "".join(circle(x, y, r, "none", 'stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="3"')
+                      for x, y, r in scatter(43, 24, 20, 80, 620, 1000, 6, 20))
+    waves = "".join(path("M0 %d q40 -14 80 0 t80 0 t80 0 t80 0 t80 0 t80 0 t80 0 t80 0" % y, "none",
+                         'stroke="#FFFFFF" stroke-opacity="0.12" stroke-width="6"') for y in (140, 560, 900))
+    return bubbles + waves
+
+
+PAGE_MOTIFS = {1: day_motif, 2: sunset_motif, 3: night_motif, 4: sea_motif}
 
 
 @family()({"rank_head_%d" % p: p for p in PAGE_THEMES})

@@ -109,7 +109,8 @@ def rating_word(spec):
 def win_level_bg():
     art = Art(460, 160)
     panel(art, 10, 10, 440, 136, radius=30)
-    art.add(pg.star_path(230, 78, 96, 84, "#FFD23F", 'fill-opacity="0.5"', 16))
+    # the icon's television covers the middle; small stars sit between it and the arrows
+    art.add(sparkles([(128, 52, 14), (120, 104, 9), (334, 56, 10), (340, 104, 14)], "#FFD23F", 0.9))
     return art
 
 
