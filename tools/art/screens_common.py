@@ -41,21 +41,20 @@ def word(text, size, max_width, fill=WHITE):
 
 @picture("bg_score")
 def bg_score():
+    """Score board. Levels slide it left and move the labels right, so the score
+    window runs to x 334 and the small unit pill covers x 350..494 (labels at y 45)."""
     art = Art(500, 140)
     art.add(rect(-30, 14, 500, 120, 30, "#000000", 'fill-opacity="0.25"'))
-    art.add(rect(-30, 8, 496, 118, 30, art.vgrad(["#6EC6F5", "#3FA7E0"]), stroke(4)))
-    art.add(rect(-20, 16, 440, 12, 6, WHITE, 'fill-opacity="0.3"'))
-    art.add(path("M-30 112 L466 112 L466 96 A30 30 0 0 1 436 126 L-30 126 Z", shade("#3FA7E0"), 'fill-opacity="0.7"'))
-    # the score window (label centred at 160, 80 from the top)
-    art.add(rect(26, 34, 272, 86, 20, "#1F3F66", stroke(4)))
-    art.add(rect(36, 42, 252, 12, 6, WHITE, 'fill-opacity="0.15"'))
-    # the second counter disc (label centred at 405, 45)
-    art.add(circle(405, 50, 46, "#000000", 'fill-opacity="0.25"'))
-    art.add(circle(405, 45, 46, art.vgrad(["#FFD23F", "#F5A623"]), stroke(4)))
-    art.add(circle(405, 45, 34, "#1F3F66", stroke(3)))
-    art.add(path("M380 26 A30 30 0 0 1 404 16", "none", 'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="5" stroke-linecap="round"'))
-    for i in range(4):
-        art.add(circle(340, 36 + 22 * i, 4, "#BDE8FF", 'fill-opacity="0.6"'))
+    art.add(rect(-30, 8, 526, 118, 30, art.vgrad(["#6EC6F5", "#3FA7E0"]), stroke(4)))
+    art.add(rect(-20, 16, 460, 10, 5, WHITE, 'fill-opacity="0.3"'))
+    art.add(path("M-30 112 L496 112 L496 96 A30 30 0 0 1 466 126 L-30 126 Z", shade("#3FA7E0"), 'fill-opacity="0.7"'))
+    # the score window (default label centre 160, 80 from the top)
+    art.add(rect(20, 34, 314, 84, 20, "#1F3F66", stroke(4)))
+    art.add(rect(30, 42, 294, 10, 5, WHITE, 'fill-opacity="0.15"'))
+    # the unit pill (default label centre 405, 45)
+    art.add(rect(350, 20, 144, 52, 26, art.vgrad(["#FFD23F", "#F5A623"]), stroke(4)))
+    art.add(rect(358, 27, 128, 38, 19, "#1F3F66", stroke(3)))
+    art.add(rect(352, 84, 140, 18, 9, "#1F3F66", 'fill-opacity="0.35"'))
     return art
 
 
