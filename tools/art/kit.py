@@ -190,8 +190,3 @@ def lettering(x, y, text, size, fill=WHITE, font=TITLE_FONT, outline=None, ancho
     out.append('<text x="%g" y="%g" %s fill="%s" %s paint-order="stroke">%s</text>' % (
         x, y, common, fill, stroke(ow, INK), text))
     return "".join(out)
-
-
-def plain_text(x, y, text, size, fill=INK, font=TITLE_FONT, anchor="middle"):
-    return ('<text x="%g" y="%g" font-family="%s" font-weight="bold" font-size="%g" text-anchor="%s" fill="%s">%s</text>'
-            % (x, y, font, size, anchor, fill, text))

@@ -3,7 +3,7 @@ the alert dialog, the instruction card, the guide stills and the plain
 full-screen backgrounds."""
 
 import pictograms as pg
-from kit import (Art, INK, WHITE, PAPER, PAPER_SHADE, PAPER_LINE, GRADES, RAMPS, button_canvas, button_body,
+from kit import (Art, INK, WHITE, PAPER_SHADE, PAPER_LINE, GRADES, RAMPS, button_canvas, button_body,
                  round_body, panel, ribbon, lettering, fit_size, rect, circle, path, stroke, shade, tint, group)
 from registry import picture
 from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter

@@ -2,8 +2,8 @@
 home buttons and the two big mode buttons."""
 
 import pictograms as pg
-from kit import (Art, INK, WHITE, GRADES, button_canvas, button_body, lettering, rect, circle, path, stroke,
-                 shade, group)
+from kit import (Art, INK, WHITE, button_canvas, button_body, lettering, rect, circle, path, stroke,
+                 group)
 from registry import picture
 from scenery import backdrop, cloud, hills, rays, sparkles, scatter, dots
 from screens_common import round_button, plate_button, sound_button

@@ -4,9 +4,9 @@ unlock banners."""
 
 import pictograms as pg
 from badges import grade_badge
-from kit import Art, INK, WHITE, PAPER, PAPER_LINE, RAMPS, lettering, rect, circle, path, stroke, shade, tint, panel
+from kit import Art, WHITE, PAPER, PAPER_LINE, RAMPS, lettering, rect, circle, path, stroke, shade
 from registry import family, picture
-from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
+from scenery import backdrop, cloud, hills, rays, sparkles, scatter
 
 TV_W, TV_H = 260, 240
 # transparent screen: the level icon beneath shows through

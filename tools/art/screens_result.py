@@ -4,10 +4,10 @@ the rating words, the score panels, the fallen kid and the wall."""
 import math
 
 import pictograms as pg
-from kit import (Art, INK, WHITE, PAPER, PAPER_SHADE, PAPER_LINE, RAMPS, lettering, rect, circle, path, stroke,
+from kit import (Art, INK, WHITE, PAPER, PAPER_LINE, RAMPS, lettering, rect, circle, path, stroke,
                  shade, tint, panel, ribbon, group, fit_size)
 from registry import family, picture
-from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
+from scenery import backdrop, cloud, hills, rays, sparkles, scatter
 from screens_common import round_button, plate_button, pointer
 
 # ---- tally ---------------------------------------------------------------------

@@ -2,7 +2,7 @@
 language folder carries in its own words."""
 
 import pictograms as pg
-from kit import (Art, WHITE, PAPER, PAPER_LINE, lettering, rect, circle, path, stroke, shade, ribbon, fit_size)
+from kit import (Art, WHITE, PAPER_LINE, lettering, rect, circle, path, stroke, shade, ribbon, fit_size)
 from registry import picture
 from scenery import backdrop, rays, dots, scatter, sparkles
 from screens_common import plate_button
