@@ -286,8 +286,9 @@ def instruction_bg():
     art.add(rect(330, 120, 160, 10, 5, WHITE, 'fill-opacity="0.4"'))
     # lined text area
     art.add(rect(78, 218, 470, 290, 20, "#FFFFFF", stroke(3, PAPER_LINE)))
-    for i in range(6):
-        y = 262 + 42 * i
+    # ruled at the detail text's line pitch (Arial 30, first line from 233)
+    for i in range(7):
+        y = 264 + 34.5 * i
         art.add(path("M100 %d L526 %d" % (y, y), "none", 'stroke="%s" stroke-width="2" stroke-opacity="0.4" stroke-dasharray="2 8" stroke-linecap="round"' % PAPER_LINE))
     # grade strip: one tinted cell per threshold, centred at 50 + 100 i
     for i in range(6):
