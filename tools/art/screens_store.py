@@ -1,0 +1,170 @@
+"""The store and coin shop pictures, and the two win-screen pictures that each
+language folder carries in its own words."""
+
+import pictograms as pg
+from kit import (Art, WHITE, PAPER_LINE, lettering, rect, circle, path, stroke, shade, ribbon, fit_size)
+from registry import picture
+from scenery import backdrop, rays, dots, scatter, sparkles
+from screens_common import plate_button
+
+
+@picture("store_bg")
+def store_bg():
+    art = backdrop(["#FFE6B8", "#FFB866", "#FF9F43"])
+    art.add(rays(320, 200, 16, 1400, WHITE, 0.07))
+    # two quiet shelves along the walls
+    for y in (420, 760):
+        art.add(rect(-10, y, 660, 24, 6, shade("#FF9F43", 0.85), 'fill-opacity="0.45"'))
+        art.add(rect(-10, y + 24, 660, 10, 0, shade("#FF9F43", 0.7), 'fill-opacity="0.35"'))
+    for x, y in ((60, 388), (120, 380), (540, 384), (100, 728), (500, 720), (560, 732)):
+        art.add(circle(x, y, 30, WHITE, 'fill-opacity="0.12"'))
+    art.add(dots(scatter(9, 24, 10, 20, 630, 1110, 4, 9), WHITE, 0.2))
+    return art
+
+
+@picture("store_head")
+def store_head():
+    art = Art(300, 140)
+    ribbon(art, 160, 66, 180, 96, "orange")
+    art.add(pg.bag(52, 60, 88))
+    art.add(lettering(178, 96, "SHOP", 54, WHITE, spacing=1))
+    return art
+
+
+def balance_panel(icon):
+    """Pill with an icon on the left; the balance is written right of centre."""
+    art = Art(190, 76)
+    art.add(rect(6, 14, 178, 56, 28, "#000000", 'fill-opacity="0.25"'))
+    art.add(rect(6, 10, 178, 56, 28, "#8B5E3C", stroke(4)))
+    art.add(rect(54, 18, 120, 40, 20, "#6B4428"))
+    art.add(icon(34, 38))
+    return art
+
+
+@picture("store_key_bg")
+def store_key_bg():
+    return balance_panel(lambda x, y: pg.key(x, y, 60, px=3))
+
+
+@picture("store_coin_bg")
+def store_coin_bg():
+    return balance_panel(lambda x, y: pg.coin(x, y, 58, 3))
+
+
+def swap_arrows(cx, cy):
+    a = "M%g %g a34 34 0 0 1 56 -10" % (cx - 30, cy - 4)
+    b = "M%g %g a34 34 0 0 1 -56 10" % (cx + 30, cy + 4)
+    out = path(a, "none", stroke(16)) + path(a, "none", stroke(8, WHITE))
+    out += path(b, "none", stroke(16)) + path(b, "none", stroke(8, WHITE))
+    out += path("M%g %g l-4 -22 l22 10 z" % (cx + 30, cy - 10), WHITE, stroke(4))
+    out += path("M%g %g l4 22 l-22 -10 z" % (cx - 30, cy + 10), WHITE, stroke(4))
+    return out
+
+
+@picture("store_exchange_button")
+def store_exchange_button():
+    return plate_button(200, 92, "green", swap_arrows)
+
+
+def exchange_row(left, right):
+    art = Art(320, 180)
+    art.add(rect(8, 14, 304, 156, 28, "#FFFFFF", 'fill-opacity="0.35"'))
+    art.add(left(82, 92))
+    art.add(pg.arrow(164, 94, 56, "#7ED957", "right"))
+    art.add(right(246, 92))
+    return art
+
+
+def coin_pile(cx, cy):
+    return pg.coin(cx - 22, cy + 18, 56, 3) + pg.coin(cx + 22, cy + 18, 56, 3) + pg.coin(cx, cy - 16, 60, 3)
+
+
+def coin_stacks(cx, cy):
+    """Two stacks of coins seen from the side: a lot of coins."""
+    out = []
+    for sx, n in ((cx - 22, 5), (cx + 26, 3)):
+        for i in range(n):
+            y = cy + 40 - 13 * i
+            out.append('<ellipse cx="%g" cy="%g" rx="26" ry="10" fill="%s" %s/>' % (sx, y + 5, "#F5A623", stroke(3)))
+            out.append('<ellipse cx="%g" cy="%g" rx="26" ry="10" fill="%s" %s/>' % (sx, y, "#FFD23F", stroke(3)))
+    out.append(pg.coin(cx + 30, cy - 34, 44, 3))
+    return "".join(out)
+
+
+@picture("store_coin_key")
+def store_coin_key():
+    return exchange_row(coin_pile, lambda x, y: pg.key(x, y, 96))
+
+
+@picture("store_exchange")
+def store_exchange():
+    return exchange_row(lambda x, y: pg.key(x, y, 96), coin_stacks)
+
+
+@picture("store_share")
+def store_share():
+    """A gift box with coins spilling out: the one-time reward."""
+    art = Art(320, 180)
+    art.add(rect(8, 14, 304, 156, 28, "#FFFFFF", 'fill-opacity="0.35"'))
+    art.add(rays(160, 80, 12, 150, "#FFD23F", 0.35))
+    art.add(rect(100, 80, 120, 84, 10, "#FF7EB6", stroke(4)))
+    art.add(rect(188, 84, 28, 76, 6, shade("#FF7EB6")))
+    art.add(rect(90, 60, 140, 32, 8, "#FF7EB6", stroke(4)))
+    art.add(rect(148, 60, 24, 104, 2, "#FFD23F", stroke(3)))
+    art.add(path("M160 60 C140 30 110 36 120 56 Z M160 60 C180 30 210 36 200 56 Z", "#FFD23F", stroke(3)))
+    art.add(pg.coin(64, 140, 54, 3), pg.coin(256, 136, 50, 3), pg.coin(252, 52, 40, 3))
+    art.add(sparkles([(60, 50, 14), (290, 96, 10)], WHITE, 0.9))
+    return art
+
+
+@picture("store_five_star")
+def store_five_star():
+    def stars(cx, cy):
+        return "".join(pg.star(cx - 72 + 36 * i, cy + (4 if i % 2 else 0), 38, px=3) for i in range(5))
+    return plate_button(220, 92, "pink", stars)
+
+
+@picture("store_line")
+def store_line():
+    art = Art(600, 16)
+    art.add(path("M14 8 H586", "none", 'stroke="%s" stroke-width="4" stroke-dasharray="2 14" stroke-linecap="round" stroke-opacity="0.6"' % PAPER_LINE))
+    art.add(circle(8, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'), circle(592, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'))
+    return art
+
+
+# ---- language-folder pictures on the win screen ---------------------------------------
+
+LANGS = {
+    "en": dict(font="League Spartan", show="WELL DONE!", ad="Come back and beat your best!"),
+    "zh-Hans": dict(font="Noto Sans CJK SC", show="太棒了！", ad="再来一局，刷新你的纪录！"),
+    "ko": dict(font="Noto Sans CJK KR", show="잘했어요!", ad="최고 기록에 다시 도전!"),
+    "ja": dict(font="Noto Sans CJK JP", show="やったね！", ad="もう一回！ベストを更新しよう"),
+}
+
+
+def text_em(lang):
+    """Average glyph width in em: full-width ideographs are wider than Latin capitals."""
+    return 0.62 if lang == "en" else 1.0
+
+
+for _lang in LANGS:
+    @picture("win_zh_show", folder="lang/%s.lproj" % _lang)
+    def win_zh_show(lang=_lang):
+        spec = LANGS[lang]
+        art = Art(520, 150)
+        ribbon(art, 260, 68, 400, 100, "yellow")
+        size = fit_size(spec["show"], 66, 340, text_em(lang))
+        art.add(lettering(260, 68 + size * 0.36, spec["show"], size, WHITE, font=spec["font"]))
+        art.add(pg.star(36, 36, 52), pg.star(486, 110, 40))
+        return art
+
+    @picture("win_zh_ad", folder="lang/%s.lproj" % _lang)
+    def win_zh_ad(lang=_lang):
+        spec = LANGS[lang]
+        art = Art(640, 96)
+        art.add(rect(0, 8, 640, 88, 0, "#2B2B3A", 'fill-opacity="0.7"'))
+        art.add(rect(0, 8, 640, 6, 0, "#FFD23F"))
+        art.add(pg.trophy(52, 54, 60))
+        size = fit_size(spec["ad"], 34, 500, 0.5 if lang == "en" else 1.0)
+        art.add(lettering(340, 54 + size * 0.36, spec["ad"], size, WHITE, font=spec["font"]))
+        return art
