@@ -52,6 +52,7 @@ void Director::reset() {
   notifications_->clear();
   renderer_ = nullptr;
   frameSize_ = {640, 1136};
+  viewAttached_ = false;
   contentScaleFactor_ = 1;
   animationInterval_ = 1.0 / 60.0;
   animating_ = true;

@@ -33,6 +33,13 @@ class Director {
   void reset();
 
   // --- screen ---
+  // The host's drawing surface: attached once, with the screen size in pixels.
+  bool hasOpenGLView() const { return viewAttached_; }
+  void attachOpenGLView(Size framePixels) {
+    setFrameSize(framePixels);
+    viewAttached_ = true;
+  }
+
   // The design size (640 x 1136) whatever the screen.
   Size getWinSize() const { return {640, 1136}; }
   // The device screen in pixels; the visible area follows from it.
@@ -106,6 +113,7 @@ class Director {
   Renderer* renderer_ = nullptr;
 
   Size frameSize_{640, 1136};
+  bool viewAttached_ = false;
   float contentScaleFactor_ = 1;
   double animationInterval_ = 1.0 / 60.0;
   bool animating_ = true;

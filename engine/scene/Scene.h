@@ -12,4 +12,12 @@ class Scene : public Node {
   Scene();
 };
 
+// A new scene holding one new layer of type T, made from the arguments.
+template <class T, class... Args>
+RefPtr<Scene> sceneWithLayer(Args&&... args) {
+  auto scene = Scene::create();
+  scene->addChild(makeRef<T>(std::forward<Args>(args)...));
+  return scene;
+}
+
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "game/app/AppDelegate.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "game/screens/IntroLayer.h"
+
+namespace quillop {
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  engine::Director& director = engine::Director::shared();
+  if (!director.hasOpenGLView()) director.attachOpenGLView(director.getFrameSize());
+  // The 640 x 1136 no-border design and premultiplied .pvr.ccz textures are
+  // how the engine always works; only the frame interval is ours to set.
+  director.setAnimationInterval(1.0 / 60);
+  director.runWithScene(IntroLayer::scene());
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Director::shared().stopAnimation();
+  engine::Audio::shared().pauseBackgroundMusic();
+  engine::Audio::shared().pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Director::shared().startAnimation();
+  engine::Audio::shared().resumeBackgroundMusic();
+  engine::Audio::shared().resumeAllEffects();
+}
+
+void nativeRendererInit(int width, int height) {
+  engine::Director& director = engine::Director::shared();
+  if (!director.hasOpenGLView()) {
+    director.attachOpenGLView({static_cast<float>(width), static_cast<float>(height)});
+    static AppDelegate* application = new AppDelegate();
+    application->run();
+    return;
+  }
+  engine::TextureCache::shared().reloadAllTextures();
+  director.notificationCenter().post("event_come_to_foreground");
+}
+
+}  // namespace quillop

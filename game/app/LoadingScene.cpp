@@ -1,0 +1,37 @@
+#include "game/app/LoadingScene.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/screens/ArcadeMenuLayer.h"
+#include "game/screens/IntroLayer.h"
+#include "game/screens/MenuLayer.h"
+
+namespace quillop {
+
+engine::RefPtr<engine::Scene> LoadingScene::scene(int target) {
+  auto scene = engine::Scene::create();
+  auto layer = engine::makeRef<LoadingScene>();
+  layer->target = target;
+  scene->addChild(layer);
+  return scene;
+}
+
+LoadingScene::LoadingScene() {
+  auto splash = engine::Sprite::create("Default-568h@2x.png");
+  splash->setPosition(320, 568);
+  addChild(splash);
+  scheduleOnce(&LoadingScene::replaceTargetScene, 0.3f);
+}
+
+void LoadingScene::replaceTargetScene(float) {
+  unscheduleAllSelectors();
+  engine::RefPtr<engine::Scene> next;
+  switch (target) {
+    case TargetMenuLayer: next = MenuLayer::scene(); break;
+    case TargetArcadeMenuLayer: next = ArcadeMenuLayer::scene(); break;
+    default: next = IntroLayer::scene(); break;
+  }
+  engine::Director::shared().replaceScene(next);
+}
+
+}  // namespace quillop
