@@ -47,7 +47,7 @@ LEVELS = {
     8: (0, None, 0),
     9: (2, "grass", BUTTON_HEIGHT),
     10: (3, "danger", BUTTON_HEIGHT),
-    11: (3, "grass", BUTTON_HEIGHT),
+    11: (3, "sun", BUTTON_HEIGHT),
     12: (3, "purple", BUTTON_HEIGHT),
     13: (2, "danger", BUTTON_HEIGHT),
     14: (4, "sky", BUTTON_HEIGHT),
