@@ -51,7 +51,7 @@ LEVELS = {
     12: (3, "purple", BUTTON_HEIGHT),
     13: (2, "danger", BUTTON_HEIGHT),
     14: (4, "sky", BUTTON_HEIGHT),
-    15: (1, "sky", BUTTON_HEIGHT),
+    15: (1, "purple", BUTTON_HEIGHT),
     16: (3, "sun", BUTTON_HEIGHT),
     17: (3, "danger", BUTTON_HEIGHT),
     18: (3, "pink", BUTTON_HEIGHT),
