@@ -57,7 +57,7 @@ LEVELS = {
     18: (3, "pink", BUTTON_HEIGHT),
     19: (0, None, 0),
     20: (2, "orange", BUTTON_HEIGHT),
-    21: (1, "sun", BUTTON_HEIGHT),
+    21: (1, "sky", BUTTON_HEIGHT),
     22: (1, "teal", BUTTON_HEIGHT),
     23: (3, "sun", LOW_BUTTON_HEIGHT),
     24: (0, None, 0),
