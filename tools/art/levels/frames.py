@@ -2,7 +2,8 @@
 """Wraps the hand-drawn level pictures in the shared button and icon frames.
 
 Pictures live in tools/art/levels/pictures/ as small standalone SVGs:
-  level_N_icon.svg      the television scene, drawn on a 200 x 150 canvas;
+  level_N_icon.svg      the television scene: a 200 x 150 picture with 7 px of
+                        background bleeding above and below (viewBox 0 -7 200 164);
   level_N_button.svg    one pictogram for all of a level's bottom buttons, or
   level_N_button_K.svg  a pictogram for button K alone,
 with button pictograms centred on (0, 0). This script writes
@@ -65,7 +66,11 @@ LEVELS = {
     26: (3, "sky", BUTTON_HEIGHT),
 }
 
-ICON_W, ICON_H, ICON_R = 200, 150, 18
+# The television's screen opening is 184 x 140; the list centres it on the
+# icon, the instruction card 11 px lower, so the icon is taller than the
+# opening and keeps its subject inside the middle 140 rows.
+ICON_W, ICON_H, ICON_R = 200, 164, 18
+ICON_BLEED = 7
 
 
 def button_widths(count):
@@ -117,7 +122,9 @@ def icon_svg(picture):
     </clipPath>
   </defs>
   <g clip-path="url(#frame-screen)">
+    <g transform="translate(0 {ICON_BLEED})">
 {picture}
+    </g>
     <path d="M0 0 H{ICON_W * 0.62:g} L{ICON_W * 0.3:g} {ICON_H} H0 Z" fill="#FFFFFF" fill-opacity="0.12"/>
   </g>
   <rect x="1.5" y="1.5" width="{ICON_W - 3}" height="{ICON_H - 3}" rx="{r - 1.5:g}" fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>
