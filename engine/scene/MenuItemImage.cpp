@@ -6,10 +6,8 @@ namespace engine {
 
 RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& pressedFile,
                                             MenuCallback callback) {
-  auto normal = Sprite::create(normalFile);
-  auto pressed = Sprite::create(pressedFile);
-  if (!normal || !pressed) return nullptr;
-  return makeRef<MenuItemImage>(std::move(normal), std::move(pressed), nullptr, std::move(callback));
+  return makeRef<MenuItemImage>(Sprite::create(normalFile), Sprite::create(pressedFile), nullptr,
+                                std::move(callback));
 }
 
 }  // namespace engine

@@ -33,12 +33,12 @@ RefPtr<Sprite> Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame) {
 
 RefPtr<Sprite> Sprite::create(const std::string& file) {
   auto texture = TextureCache::shared().addImage(file);
-  return texture ? createWithTexture(std::move(texture)) : nullptr;
+  return texture ? createWithTexture(std::move(texture)) : create();
 }
 
 RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
   auto frame = SpriteFrameCache::shared().spriteFrameByName(name);
-  return frame ? createWithSpriteFrame(std::move(frame)) : nullptr;
+  return frame ? createWithSpriteFrame(std::move(frame)) : create();
 }
 
 void Sprite::setTexture(RefPtr<Texture> texture) {

@@ -19,10 +19,11 @@ class Sprite : public Node {
   static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture);
   static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture, Rect rect);
   static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
-  // The whole image of a file through the texture cache; null (logged) when
-  // it cannot be loaded.
+  // The whole image of a file through the texture cache; an empty sprite
+  // (and a log line) when it cannot be loaded, so a missing picture shows
+  // nothing instead of stopping the game.
   static RefPtr<Sprite> create(const std::string& file);
-  // A frame from the sprite-frame cache; null (logged) when it is missing.
+  // A frame from the sprite-frame cache; an empty sprite (logged) when missing.
   static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
 
   Sprite();

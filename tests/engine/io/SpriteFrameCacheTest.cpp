@@ -70,7 +70,7 @@ TEST_F(SpriteFrameCacheTest, RemovingTheSheetForgetsItsNamesButNotTakenFrames) {
   EXPECT_EQ(taken->getTexture()->pixels(), patternPixels(64, 64));
   EXPECT_EQ(sprite->getDisplayFrame()->getName(), "x_3.png");
   EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
-  EXPECT_FALSE(Sprite::createWithSpriteFrameName("x_3.png"));
+  EXPECT_EQ(Sprite::createWithSpriteFrameName("x_3.png")->getDisplayFrame(), nullptr);
 }
 
 struct TextureChoiceCase {

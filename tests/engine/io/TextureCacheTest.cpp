@@ -114,7 +114,11 @@ TEST_F(TextureCacheTest, SpriteFromAFileShowsTheWholeImage) {
   EXPECT_EQ(sprite->getContentSize().width, 6);
   EXPECT_EQ(sprite->getContentSize().height, 4);
   EXPECT_NE(sprite->describe().find("texture=bg_calc.png"), std::string::npos);
-  EXPECT_FALSE(Sprite::create("absent.png"));
+  // A missing picture shows nothing rather than stopping the game.
+  const auto absent = Sprite::create("absent.png");
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->getTexture(), nullptr);
+  EXPECT_EQ(absent->getContentSize().width, 0);
 }
 
 TEST_F(TextureCacheTest, MenuItemImageShowsNormalAndPressedImages) {
@@ -138,7 +142,9 @@ TEST_F(TextureCacheTest, MenuItemImageMayUseOneFileForBothStates) {
   const auto item = MenuItemImage::create("btn.png", "btn.png");
   ASSERT_TRUE(item);
   EXPECT_NE(item->getNormalImage(), item->getSelectedImage());
-  EXPECT_FALSE(MenuItemImage::create("btn.png", "absent.png"));
+  const auto halfMissing = MenuItemImage::create("btn.png", "absent.png");
+  ASSERT_TRUE(halfMissing);
+  EXPECT_EQ(halfMissing->getContentSize().width, 8);
 }
 
 TEST(ImageDecodingTest, ChoosesTheDecoderByTheNameEnding) {
