@@ -196,6 +196,20 @@ int SettingsStore::getInteger(const std::string& key, int fallback) const {
 
 void SettingsStore::setInteger(const std::string& key, int value) { pending_.insert_or_assign(key, std::to_string(value)); }
 
+std::map<std::string, std::string> SettingsStore::entries() const {
+  std::map<std::string, std::string> out;
+  if (db_) {
+    Statement all(db_, "SELECT key, value FROM settings");
+    while (all.valid() && sqlite3_step(all.stmt) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 0));
+      const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1));
+      out.insert_or_assign(key ? key : "", value ? value : "");
+    }
+  }
+  for (const auto& [key, value] : pending_) out.insert_or_assign(key, value);
+  return out;
+}
+
 void SettingsStore::flush() {
   if (!pending_.empty()) commit();
 }

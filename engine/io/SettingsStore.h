@@ -38,6 +38,9 @@ class SettingsStore {
   // Commits every waiting integer before it returns.
   void flush();
 
+  // Every key and value, waiting ones included, sorted by key (for dumps).
+  std::map<std::string, std::string> entries() const;
+
   const std::string& path() const { return path_; }
   // Where a damaged file was moved when this store opened; "" when none was.
   const std::string& setAsidePath() const { return setAsidePath_; }

@@ -1,5 +1,6 @@
 // quillop-headless: runs a script on the fixed clock with no window.
-// Usage: quillop-headless [--data-dir DIR] SCRIPT   (SCRIPT "-" reads standard input)
+// Usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT   (SCRIPT "-" reads standard input)
+// --demo runs the engine's demo scene instead of the game.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -7,12 +8,13 @@
 
 #include "engine/scene/Director.h"
 #include "hosts/headless/demo/DemoScene.h"
+#include "hosts/headless/game/GameCommands.h"
 #include "hosts/headless/runner/ScriptErrors.h"
 #include "hosts/headless/runner/ScriptRunner.h"
 
 namespace {
 int usage() {
-  std::fprintf(stderr, "usage: quillop-headless [--data-dir DIR] SCRIPT|-\n");
+  std::fprintf(stderr, "usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT|-\n");
   return headless::kScriptError;
 }
 }  // namespace
@@ -20,10 +22,13 @@ int usage() {
 int main(int argc, char** argv) {
   headless::RunOptions options;
   std::string scriptPath;
+  bool demo = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       options.dataDir = argv[++i];
+    } else if (arg == "--demo") {
+      demo = true;
     } else if (scriptPath.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
       scriptPath = arg;
     } else {
@@ -33,9 +38,13 @@ int main(int argc, char** argv) {
   if (scriptPath.empty()) return usage();
 
   headless::ScriptRunner runner;
-  runner.hooks().launch = [](headless::ScriptSession&) {
-    engine::Director::shared().runWithScene(headless::createDemoScene());
-  };
+  if (demo) {
+    runner.hooks().launch = [](headless::ScriptSession&) {
+      engine::Director::shared().runWithScene(headless::createDemoScene());
+    };
+  } else {
+    headless::addGameCommands(runner);
+  }
 
   if (scriptPath == "-") return runner.run(std::cin, std::cout, options);
   std::ifstream script(scriptPath);

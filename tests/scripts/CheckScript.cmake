@@ -1,10 +1,13 @@
 # Runs quillop-headless on one script and checks its exit status and output.
-# -DHEADLESS=program -DSCRIPT=file -DSTATUS=n -DOUTPUT=regex [-DSTDIN=1]
+# -DHEADLESS=program -DSCRIPT=file -DSTATUS=n -DOUTPUT=regex [-DSTDIN=1] [-DDEMO=1]
+if(DEMO)
+  set(flags --demo)
+endif()
 if(STDIN)
-  execute_process(COMMAND ${HEADLESS} - INPUT_FILE ${SCRIPT}
+  execute_process(COMMAND ${HEADLESS} ${flags} - INPUT_FILE ${SCRIPT}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()
-  execute_process(COMMAND ${HEADLESS} ${SCRIPT}
+  execute_process(COMMAND ${HEADLESS} ${flags} ${SCRIPT}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
 if(NOT status EQUAL STATUS)

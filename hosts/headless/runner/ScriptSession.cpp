@@ -5,6 +5,7 @@
 
 #include "engine/audio/RecordingAudio.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,7 @@ ScriptSession::ScriptSession(std::ostream& out, HostHooks hooks, const std::stri
     if (!std::filesystem::is_directory(engine::FileUtils::shared().getWritablePath())) {
       throw ScriptError("cannot use the data folder \"" + dataDir + "\"");
     }
+    engine::SettingsStore::useFolder();
   }
 }
 
@@ -42,6 +44,7 @@ ScriptSession::~ScriptSession() {
   display_.reset();
   engine::Audio::install(nullptr);
   engine::FileUtils::shared().setWritablePath("");
+  engine::SettingsStore::useFolder();
   std::error_code ignored;
   for (const auto& folder : temporaryFolders_) std::filesystem::remove_all(folder, ignored);
 }
@@ -65,6 +68,7 @@ engine::Scene* ScriptSession::runningScene() const { return engine::Director::sh
 void ScriptSession::useFreshDataFolder() {
   temporaryFolders_.push_back(makeTemporaryFolder());
   engine::FileUtils::shared().setWritablePath(temporaryFolders_.back().string());
+  engine::SettingsStore::useFolder();
 }
 
 engine::Display& ScriptSession::display(const std::string& command) {

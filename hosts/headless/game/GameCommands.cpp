@@ -1,0 +1,87 @@
+#include "hosts/headless/game/GameCommands.h"
+
+#include "engine/base/DeviceLanguage.h"
+#include "engine/base/NumberText.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "game/app/AppDelegate.h"
+#include "game/core/Base64.h"
+#include "game/core/Common.h"
+#include "game/core/LevelManager.h"
+#include "hosts/headless/runner/CommandTable.h"
+#include "hosts/headless/runner/ScriptErrors.h"
+#include "hosts/headless/runner/ScriptRunner.h"
+#include "hosts/headless/runner/ScriptSession.h"
+
+namespace headless {
+namespace {
+
+using quillop::Common;
+using quillop::LevelManager;
+
+int languageCode(const std::string& language) {
+  if (language == "zh") return engine::kLanguageChinese;
+  if (language == "ko") return engine::kLanguageKorean;
+  if (language == "ja") return engine::kLanguageJapanese;
+  return engine::kLanguageEnglish;
+}
+
+void launchGame(ScriptSession& session) {
+  engine::setDeviceLanguage(languageCode(session.language()));
+  quillop::nativeRendererInit(static_cast<int>(engine::Director::shared().getFrameSize().width),
+                              static_cast<int>(engine::Director::shared().getFrameSize().height));
+}
+
+void expectEqual(const std::string& actual, const std::string& expected) {
+  if (actual != expected) throw ExpectFailed("got \"" + actual + "\"");
+}
+
+void printKeys(ScriptSession& session, const CommandArgs&) {
+  std::string out;
+  for (const auto& [key, value] : engine::SettingsStore::shared().entries()) {
+    if (key == "soundSwitch") {
+      out += key + " = " + value + " (integer)\n";
+    } else {
+      out += quillop::parseData(key) + " = \"" + quillop::parseData(value) + "\"\n";
+    }
+  }
+  if (!out.empty()) out.pop_back();
+  session.say(out);
+}
+
+}  // namespace
+
+void addGameCommands(ScriptRunner& runner) {
+  runner.hooks().launch = launchGame;
+  CommandTable& table = runner.commands();
+  table.add("launch", When::BeforeStart, [](ScriptSession& session, const CommandArgs&) { session.start(); });
+  table.add("set KEY VALUE", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    Common::saveDataByKeyValue(args.text(0), args.text(1));
+  });
+  table.add("setint KEY N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    engine::SettingsStore::shared().setInteger(args.text(0), static_cast<int>(args.integer(1)));
+    engine::SettingsStore::shared().flush();
+  });
+  table.add("arcade 0|1", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    LevelManager::sharedLevelManager()->isArcade = static_cast<int>(args.integer(0));
+  });
+  table.add("current N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    LevelManager::sharedLevelManager()->setCurrentLevel(static_cast<int>(args.integer(0)));
+  });
+  table.add("expect key KEY VALUE", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    expectEqual(Common::getDataByKey(args.text(0)), args.text(1));
+  });
+  table.add("expect int KEY N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    expectEqual(std::to_string(engine::SettingsStore::shared().getInteger(args.text(0))),
+                std::to_string(args.integer(1)));
+  });
+  table.add("expect current N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    expectEqual(std::to_string(LevelManager::sharedLevelManager()->getCurrentLeve()), std::to_string(args.integer(0)));
+  });
+  table.add("expect arcade 0|1", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
+    expectEqual(std::to_string(LevelManager::sharedLevelManager()->isArcade), args.text(0));
+  });
+  table.add("print keys", When::Anytime, printKeys);
+}
+
+}  // namespace headless
