@@ -110,10 +110,10 @@ RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
   out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
   if (empty || out.width == 0 || out.height == 0) return out;
 
-  const float top = alignedOffset(canvas.height, out.textSize.height, static_cast<int>(style.vAlign));
+  const float top = alignedOffset(canvas.height, out.textSize.height, style.vAlign);
   const int ascent = fonts.ascent();
   for (size_t i = 0; i < out.lines.size(); ++i) {
-    float x = alignedOffset(canvas.width, widths[i], static_cast<int>(style.hAlign));
+    float x = alignedOffset(canvas.width, widths[i], style.hAlign);
     const int lineTop = static_cast<int>(std::lround(top)) + lineHeight * static_cast<int>(i);
     for (const Run& run : fonts.runs(out.lines[i])) {
       stamp(out, run, static_cast<int>(std::lround(x)), lineTop + ascent - TTF_FontAscent(run.font));
