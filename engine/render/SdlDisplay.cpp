@@ -54,6 +54,12 @@ class SdlDisplay : public Display {
     renderer_->setScreenRect({x, y, width, height});
   }
 
+  void surfaceSize(int& width, int& height) const override { SDL_GetRendererOutputSize(sdl_, &width, &height); }
+
+  void setFullscreen(bool fullscreen) override {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
   void present() override { SDL_RenderPresent(sdl_); }
 
   bool saveScreenshot(const std::string& pngPath) override {
@@ -70,7 +76,7 @@ class SdlDisplay : public Display {
   SdlDisplay(SDL_Window* window, SDL_Renderer* sdl)
       : window_(window), sdl_(sdl), renderer_(std::make_unique<SdlRenderer>(sdl)) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
+    surfaceSize(w, h);
     renderer_->setScreenRect({0, 0, w, h});
   }
 
