@@ -11,6 +11,11 @@ namespace engine {
 struct SdlRenderer::Context {
   // Null once the renderer is gone: SDL destroyed its textures with it.
   SDL_Renderer* sdl;
+  // The last texture looked up, so runs of quads from it skip the lookup;
+  // cleared when its handle goes, so a new texture at the same address
+  // cannot be mistaken for it.
+  const TextureHandle* lastHandle = nullptr;
+  SDL_Texture* lastTexture = nullptr;
 };
 
 namespace {
@@ -20,6 +25,7 @@ class SdlTextureHandle : public TextureHandle {
   SdlTextureHandle(std::shared_ptr<SdlRenderer::Context> context, SDL_Texture* texture, bool target)
       : context(std::move(context)), texture(texture), target(target) {}
   ~SdlTextureHandle() override {
+    if (context->lastHandle == this) context->lastHandle = nullptr;
     if (context->sdl) SDL_DestroyTexture(texture);
   }
 
@@ -121,8 +127,12 @@ void SdlRenderer::flush() {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
+  if (!asTarget && texture.handle() && texture.handle() == context_->lastHandle) return context_->lastTexture;
   auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
-  if (handle && handle->context == context_ && (handle->target || !asTarget)) return handle->texture;
+  if (handle && handle->context == context_ && (handle->target || !asTarget)) {
+    remember(texture, handle->texture);
+    return handle->texture;
+  }
 
   const int w = texture.getPixelsWide();
   const int h = texture.getPixelsHigh();
@@ -141,7 +151,13 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
   // The old copy may still be waiting in the batch.
   if (handle) flush();
   texture.setHandle(std::make_unique<SdlTextureHandle>(context_, made, asTarget));
+  remember(texture, made);
   return made;
+}
+
+void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {
+  context_->lastHandle = texture.handle();
+  context_->lastTexture = sdlTexture;
 }
 
 void SdlRenderer::bindTarget(SDL_Texture* target) {

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
   };
 
   SDL_Texture* textureFor(const Texture& texture, bool asTarget);
+  void remember(const Texture& texture, SDL_Texture* sdlTexture);
   void bindTarget(SDL_Texture* target);
   void flush();
 
