@@ -15,35 +15,12 @@ RefPtr<LabelTTF> LabelTTF::create(const std::string& text, const std::string& fo
   return label;
 }
 
-void LabelTTF::setString(const std::string& text) {
-  text_ = text;
-  refresh();
-}
-
-void LabelTTF::setFontName(const std::string& name) {
-  style_.fontName = name;
-  refresh();
-}
-
-void LabelTTF::setFontSize(float size) {
-  style_.fontSize = size;
-  refresh();
-}
-
-void LabelTTF::setDimensions(Size box) {
-  style_.box = box;
-  refresh();
-}
-
-void LabelTTF::setHorizontalAlignment(TextHAlignment a) {
-  style_.hAlign = a;
-  refresh();
-}
-
-void LabelTTF::setVerticalAlignment(TextVAlignment a) {
-  style_.vAlign = a;
-  refresh();
-}
+void LabelTTF::setString(const std::string& text) { change(text_, text); }
+void LabelTTF::setFontName(const std::string& name) { change(style_.fontName, name); }
+void LabelTTF::setFontSize(float size) { change(style_.fontSize, size); }
+void LabelTTF::setDimensions(Size box) { change(style_.box, box); }
+void LabelTTF::setHorizontalAlignment(TextHAlignment a) { change(style_.hAlign, a); }
+void LabelTTF::setVerticalAlignment(TextVAlignment a) { change(style_.vAlign, a); }
 
 void LabelTTF::refresh() {
   RenderedText rendered = renderSystemText(text_, style_);

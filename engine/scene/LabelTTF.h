@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SystemText.h"
@@ -44,6 +45,12 @@ class LabelTTF : public Sprite, public TextNode {
 
  private:
   void refresh();
+  // Every setting change lays the text out again.
+  template <class T, class V>
+  void change(T& setting, V&& value) {
+    setting = std::forward<V>(value);
+    refresh();
+  }
 
   TextStyle style_;
   std::string text_;

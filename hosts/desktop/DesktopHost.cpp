@@ -32,6 +32,10 @@ DesktopHost::DesktopHost(DesktopOptions options, std::unique_ptr<engine::Display
       audio_(audio),
       clock_(Director::shared().getAnimationInterval(), kMaxStepsPerFrame) {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (audio_ && options_.mute) {
+    audio_->setEffectsVolume(0);
+    audio_->setBackgroundMusicVolume(0);
+  }
   Director::shared().setDrawsAfterEachStep(false);
   Director::shared().setRenderer(&display_->renderer());
   layoutScreen();
