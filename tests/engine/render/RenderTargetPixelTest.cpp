@@ -115,6 +115,27 @@ TEST_F(OffscreenTest, TargetsNestAndRestoreTheOuterOne) {
   EXPECT_TRUE(near(pixelAt(*inner, 5, 5), kRed));
 }
 
+// A texture uploaded by one display is uploaded again by the next, even
+// after the first display (and its GL context) is gone.
+TEST_F(OffscreenTest, TexturesMoveBetweenDisplays) {
+  auto red = Sprite::createWithTexture(solid(4, 4, kRed));
+  red->setPosition(5, 5);
+  for (int round = 0; round < 2; ++round) {
+    auto other = Display::openOffscreen(64, 64);
+    ASSERT_NE(other, nullptr);
+    auto target = RenderTarget::create(10, 10, &other->renderer());
+    target->beginWithClear(0, 0, 0, 0);
+    target->visit(*red);
+    EXPECT_TRUE(near(pixelAt(*target, 5, 5), kRed)) << "round " << round;
+    target->end();
+  }
+  auto target = RenderTarget::create(10, 10);
+  target->beginWithClear(0, 0, 0, 0);
+  target->visit(*red);
+  EXPECT_TRUE(near(pixelAt(*target, 5, 5), kRed)) << "back on the suite's display";
+  target->end();
+}
+
 class SaveTest : public OffscreenTest {
  protected:
   void SetUp() override {
