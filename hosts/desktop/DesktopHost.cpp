@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/input/Accelerometer.h"
@@ -16,10 +17,11 @@ constexpr double kStandardGravity = 9.80665;
 constexpr Sint16 kStickDeadZone = 4000;
 
 // The lowest id no finger holds.
-int freeFingerId(const std::map<std::pair<SDL_TouchID, SDL_FingerID>, int>& fingers) {
+template <class Fingers>
+int freeFingerId(const Fingers& fingers) {
   for (int id = 0;; ++id) {
     bool taken = false;
-    for (const auto& [key, held] : fingers) taken = taken || held == id;
+    for (const auto& [key, held] : fingers) taken = taken || held.id == id;
     if (!taken) return id;
   }
 }
@@ -135,29 +137,40 @@ void DesktopHost::handleFinger(const SDL_TouchFingerEvent& finger) {
   const float py = finger.y * static_cast<float>(surfaceHeight_);
   const auto key = std::make_pair(finger.touchId, finger.fingerId);
   const auto held = fingers_.find(key);
+  const engine::Vec2 design = Director::shared().screenToDesign(
+      {px - static_cast<float>(screen_.x), py - static_cast<float>(screen_.y)});
   engine::TouchPhase phase = engine::TouchPhase::Moved;
   int id = 0;
   if (finger.type == SDL_FINGERDOWN) {
     if (held != fingers_.end() || !screen_.contains(px, py)) return;
     id = freeFingerId(fingers_);
-    fingers_[key] = id;
+    fingers_[key] = {id, design};
     phase = engine::TouchPhase::Began;
   } else {
     if (held == fingers_.end()) return;
-    id = held->second;
+    id = held->second.id;
+    held->second.at = design;
     if (finger.type == SDL_FINGERUP) {
       fingers_.erase(held);
       phase = engine::TouchPhase::Ended;
     }
   }
-  const engine::Vec2 design = Director::shared().screenToDesign(
-      {px - static_cast<float>(screen_.x), py - static_cast<float>(screen_.y)});
   Director::shared().touchDispatcher().queue(phase, {{id, design}});
+}
+
+// Fingers down when the window loses focus never come up: they are cancelled.
+void DesktopHost::cancelHeldFingers() {
+  if (fingers_.empty()) return;
+  std::vector<engine::TouchPoint> points;
+  for (const auto& [key, held] : fingers_) points.push_back({held.id, held.at});
+  fingers_.clear();
+  Director::shared().touchDispatcher().queue(engine::TouchPhase::Cancelled, std::move(points));
 }
 
 void DesktopHost::enterBackground() {
   if (background_) return;
   background_ = true;
+  cancelHeldFingers();
   Director::shared().stopAnimation();
   if (audio_) {
     audio_->pauseBackgroundMusic();

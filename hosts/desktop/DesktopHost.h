@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Math.h"
 #include "engine/render/Display.h"
 #include "hosts/desktop/DesktopOptions.h"
 #include "hosts/desktop/FixedClock.h"
@@ -34,6 +35,7 @@ class DesktopHost {
  private:
   void handle(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
+  void cancelHeldFingers();
   void layoutScreen();
   void enterBackground();
   void enterForeground();
@@ -53,8 +55,12 @@ class DesktopHost {
   bool fullscreen_ = false;
   bool screenshotFailed_ = false;
   SDL_GameController* controller_ = nullptr;
+  struct HeldFinger {
+    int id;
+    engine::Vec2 at;  // design points
+  };
   // SDL's (touch, finger) pairs to the engine's small finger ids.
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, HeldFinger> fingers_;
 };
 
 }  // namespace desktop

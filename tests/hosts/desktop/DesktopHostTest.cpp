@@ -50,7 +50,9 @@ class FingerLayer : public engine::Layer {
   void touchesBegan(const engine::TouchSet& touches) override {
     for (engine::Touch* t : touches) began.push_back(t->getLocation());
   }
+  void touchesCancelled(const engine::TouchSet& touches) override { cancelled += touches.size(); }
   std::vector<engine::Vec2> began;
+  size_t cancelled = 0;
 };
 
 void push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -121,6 +123,17 @@ TEST_F(DesktopHostTest, FingersMapThroughTheLetterbox) {
   EXPECT_NEAR(layer->began[0].x, 320, 2);
   EXPECT_NEAR(layer->began[0].y, 568, 2);
   EXPECT_NEAR(layer->began[1].y, 1136, 2) << "the screen's top edge";
+}
+
+TEST_F(DesktopHostTest, FingersHeldWhenFocusGoesAreCancelled) {
+  pushFingerDown(0.4f, 0.5f, 1);
+  pushFingerDown(0.6f, 0.5f, 2);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(host->run(), 0);
+  Director::shared().step();
+  EXPECT_EQ(layer->began.size(), 2u);
+  EXPECT_EQ(layer->cancelled, 2u);
 }
 
 }  // namespace
