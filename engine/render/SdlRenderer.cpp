@@ -10,12 +10,7 @@ namespace engine {
 
 struct SdlRenderer::Context {
   // Null once the renderer is gone: SDL destroyed its textures with it.
-  SDL_Renderer* sdl;
-  // The last texture looked up, so runs of quads from it skip the lookup;
-  // cleared when its handle goes, so a new texture at the same address
-  // cannot be mistaken for it.
-  const TextureHandle* lastHandle = nullptr;
-  SDL_Texture* lastTexture = nullptr;
+  SdlRenderer* renderer;
 };
 
 namespace {
@@ -25,8 +20,10 @@ class SdlTextureHandle : public TextureHandle {
   SdlTextureHandle(std::shared_ptr<SdlRenderer::Context> context, SDL_Texture* texture, bool target)
       : context(std::move(context)), texture(texture), target(target) {}
   ~SdlTextureHandle() override {
-    if (context->lastHandle == this) context->lastHandle = nullptr;
-    if (context->sdl) SDL_DestroyTexture(texture);
+    if (SdlRenderer* r = context->renderer) {
+      r->forget(this, texture);
+      SDL_DestroyTexture(texture);
+    }
   }
 
   std::shared_ptr<SdlRenderer::Context> context;
@@ -55,14 +52,22 @@ SDL_BlendMode toSdl(BlendFunc blend) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), context_(std::make_shared<Context>(Context{sdl})) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), context_(std::make_shared<Context>(Context{this})) {
   setScreenRect(screenRect_);
 }
 
 SdlRenderer::~SdlRenderer() {
   // Uploaded copies outlive us in textures; they must not touch SDL_Renderer
   // state once it is destroyed, and they are released with it.
-  context_->sdl = nullptr;
+  context_->renderer = nullptr;
+}
+
+void SdlRenderer::forget(const TextureHandle* handle, SDL_Texture* texture) {
+  if (texture == batchTexture_) {
+    flush();
+    batchTexture_ = nullptr;
+  }
+  if (handle == lastHandle_) lastHandle_ = nullptr;
 }
 
 void SdlRenderer::setScreenRect(const SDL_Rect& rect) {
@@ -127,7 +132,8 @@ void SdlRenderer::flush() {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
-  if (!asTarget && texture.handle() && texture.handle() == context_->lastHandle) return context_->lastTexture;
+  // Runs of quads from one texture skip the lookup.
+  if (!asTarget && texture.handle() && texture.handle() == lastHandle_) return lastSdlTexture_;
   auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
   if (handle && handle->context == context_ && (handle->target || !asTarget)) {
     remember(texture, handle->texture);
@@ -148,16 +154,14 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
   if (!asTarget && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
     SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
   }
-  // The old copy may still be waiting in the batch.
-  if (handle) flush();
   texture.setHandle(std::make_unique<SdlTextureHandle>(context_, made, asTarget));
   remember(texture, made);
   return made;
 }
 
 void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {
-  context_->lastHandle = texture.handle();
-  context_->lastTexture = sdlTexture;
+  lastHandle_ = texture.handle();
+  lastSdlTexture_ = sdlTexture;
 }
 
 void SdlRenderer::bindTarget(SDL_Texture* target) {

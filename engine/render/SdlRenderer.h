@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TextureHandle;
+
 class SdlRenderer : public Renderer {
  public:
   // Draws with `sdl`, which must outlive this renderer.
@@ -44,6 +46,8 @@ class SdlRenderer : public Renderer {
 
   // Shared with uploaded textures so they know whether their renderer lives.
   struct Context;
+  // An uploaded copy is going: draws waiting for it go out first.
+  void forget(const TextureHandle* handle, SDL_Texture* texture);
 
  private:
   // Output pixel = origin + design point * scale, per axis.
@@ -66,6 +70,10 @@ class SdlRenderer : public Renderer {
   Mapping screenMapping_;
   Mapping mapping_;
   std::vector<TargetState> targets_;
+  // The last texture looked up; cleared when its handle goes, so a new
+  // texture at the same address cannot be mistaken for it.
+  const TextureHandle* lastHandle_ = nullptr;
+  SDL_Texture* lastSdlTexture_ = nullptr;
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

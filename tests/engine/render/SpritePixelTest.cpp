@@ -130,6 +130,23 @@ TEST_F(SpritePixelTest, CustomBlendFactorsComposeAMask) {
   target->end();
 }
 
+// Reloading textures (after a lost context) can drop an uploaded copy while
+// quads from it still wait in the batch; they are drawn first.
+TEST_F(SpritePixelTest, DroppingAnUploadedCopyMidBatchKeepsTheQueuedQuads) {
+  auto red = Sprite::createWithTexture(solid(4, 4, kRed));
+  red->setPosition(20, 20);
+  auto again = Sprite::createWithTexture(red->getTexture());
+  again->setPosition(60, 60);
+  auto target = RenderTarget::create(100, 100);
+  target->beginWithClear(0, 0, 0, 0);
+  target->visit(*red);
+  red->getTexture()->dropHandle();
+  target->visit(*again);
+  EXPECT_TRUE(near(pixelAt(*target, 20, 20), kRed));
+  EXPECT_TRUE(near(pixelAt(*target, 60, 60), kRed)) << "uploaded again";
+  target->end();
+}
+
 TEST_F(SpritePixelTest, BatchesConsecutiveQuadsOfOneTextureAndBlend) {
   auto a = solid(2, 2, kRed);
   auto b = solid(2, 2, kBlue);
