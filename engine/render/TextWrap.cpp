@@ -1,17 +1,26 @@
 #include "engine/render/TextWrap.h"
 
+#include <string_view>
+
 #include "engine/base/Utf8.h"
 
 namespace engine {
 namespace {
 
-// Pieces a line may break between: a word, a run of spaces, or one CJK character.
+// Punctuation that may not begin a line: it stays with the character before.
+bool closesCjkPhrase(char32_t cp) {
+  return std::u32string_view(U"、。，．！？：；）》」』】〉ー・～").find(cp) != std::u32string_view::npos;
+}
+
+// Pieces a line may break between: a word, a run of spaces, or one CJK
+// character (with the punctuation that follows it).
 std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
   std::vector<std::u32string> pieces;
   for (char32_t cp : line) {
     const bool space = cp == U' ' || cp == U'\t';
-    const bool joinsPrevious = !pieces.empty() && !isCjk(cp) && !isCjk(pieces.back().back()) &&
-                               space == (pieces.back().back() == U' ' || pieces.back().back() == U'\t');
+    const bool punctuation = !pieces.empty() && closesCjkPhrase(cp) && pieces.back().back() != U' ';
+    const bool joinsPrevious = punctuation || (!pieces.empty() && !isCjk(cp) && !isCjk(pieces.back().back()) &&
+                                               space == (pieces.back().back() == U' ' || pieces.back().back() == U'\t'));
     if (joinsPrevious) {
       pieces.back() += cp;
     } else {

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"KeepsEmptyLines", "a\n\nb", 100, {"a", "", "b"}},
                       WrapCase{"ChineseBreaksBetweenAnyCharacters", "今天的挑战结束了", 30,
                                {"今天的", "挑战结", "束了"}},
+                      WrapCase{"CjkPunctuationNeverStartsALine", "今天的挑战，结束了。", 30,
+                               {"今天的", "挑战，", "结束", "了。"}},
                       WrapCase{"MixedScriptsBreakBeforeCjk", "OK今天", 30, {"OK今", "天"}},
                       WrapCase{"KoreanBreaksBetweenSyllables", "안녕 하세요", 30, {"안녕", "하세요"}}),
     [](const auto& info) { return std::string(info.param.name); });
