@@ -20,10 +20,13 @@ class Display {
   static std::unique_ptr<Display> openOffscreen(int width, int height);
 
   virtual Renderer& renderer() = 0;
+  // The drawable size in pixels (larger than a window's size on high-DPI screens).
+  virtual void surfaceSize(int& width, int& height) const = 0;
+  virtual void setFullscreen(bool fullscreen) = 0;
   // Where the device screen sits in the surface, in surface pixels.
   virtual void setScreenRect(int x, int y, int width, int height) = 0;
   virtual void present() = 0;
-  // Writes the device screen as a PNG file.
+  // Writes the device screen, as drawn since the last present, as a PNG file.
   virtual bool saveScreenshot(const std::string& pngPath) = 0;
 };
 

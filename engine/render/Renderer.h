@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 
@@ -45,6 +47,23 @@ class Renderer {
   // Two triangles (0, 1, 2) and (2, 1, 3) over the four vertices. A null
   // texture fills with the vertex colours.
   virtual void drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) = 0;
+
+  // --- drawing into a texture ---
+  // Sends later quads into `target` until endTarget: design point (x, y) lands
+  // at pixel (x, y) * pixelsPerPoint from the texture's bottom-left, so the
+  // texture reads upside down next to image files. Targets nest. False when
+  // the back end keeps no pixels.
+  virtual bool beginTarget(const Texture& /*target*/, float /*pixelsPerPoint*/,
+                           std::optional<Color4B> /*clear*/) {
+    return false;
+  }
+  virtual void endTarget() {}
+  // RGBA8 of a pixel rectangle of the innermost target, bottom row first.
+  // False outside a target or without pixels.
+  virtual bool readTargetPixels(int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+                                std::vector<uint8_t>& /*rgba*/) {
+    return false;
+  }
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ void Director::reset() {
   accelerometer_->reset();
   notifications_->clear();
   renderer_ = nullptr;
+  drawsAfterEachStep_ = true;
   frameSize_ = {640, 1136};
   viewAttached_ = false;
   contentScaleFactor_ = 1;
@@ -97,7 +98,7 @@ void Director::step(float dt) {
   scheduler_->runTimers(dt, stepCount_);
   applyPendingScene();
   inStep_ = false;
-  if (renderer_) drawScene();
+  if (renderer_ && drawsAfterEachStep_) drawScene();
 }
 
 void Director::runWithScene(RefPtr<Scene> scene) {

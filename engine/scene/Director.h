@@ -95,6 +95,9 @@ class Director {
   Renderer* getRenderer() const { return renderer_; }
   // Draws the running scene with the attached renderer.
   void drawScene();
+  // A host that draws once per display frame calls drawScene itself; the
+  // renderer stays attached for render targets made during steps.
+  void setDrawsAfterEachStep(bool draws) { drawsAfterEachStep_ = draws; }
 
   ~Director();
 
@@ -111,6 +114,7 @@ class Director {
   RefPtr<Scene> running_;
   RefPtr<Scene> pending_;
   Renderer* renderer_ = nullptr;
+  bool drawsAfterEachStep_ = true;
 
   Size frameSize_{640, 1136};
   bool viewAttached_ = false;

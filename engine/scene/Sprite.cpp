@@ -107,13 +107,7 @@ void Sprite::quadVertices(Vertex (&out)[4]) const {
     std::swap(uv[1], uv[3]);
   }
 
-  const uint8_t a = getOpacity();
-  const Color3B c = getColor();
-  const bool premultiply = !texture_ || texture_->hasPremultipliedAlpha();
-  const auto scale = [&](uint8_t v) {
-    return premultiply ? static_cast<uint8_t>(v * a / 255) : v;
-  };
-  const Color4B color{scale(c.r), scale(c.g), scale(c.b), a};
+  const Color4B color = vertexColor(getColor(), getOpacity(), !texture_ || texture_->hasPremultipliedAlpha());
   const Vec2 pos[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
   for (int i = 0; i < 4; ++i) out[i] = {pos[i], uv[i], color};
 }

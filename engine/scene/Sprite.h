@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VertexColor.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

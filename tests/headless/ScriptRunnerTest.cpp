@@ -282,15 +282,17 @@ struct DrawingCase {
 class Drawing : public ScriptRunnerTest, public ::testing::WithParamInterface<DrawingCase> {};
 
 TEST_P(Drawing, DrawsOrIsRefusedClearly) {
+  // Only the screenshot case touches the file: the cases may run in parallel.
   const fs::path png = "/tmp/quillop-runner-test-shot.png";
-  fs::remove(png);
+  const bool shoots = std::string(GetParam().script).find("screenshot") != std::string::npos;
+  if (shoots) fs::remove(png);
   const int status = run(GetParam().script);
   if (engine::Display::openOffscreen(4, 4)) {
     EXPECT_EQ(status, kPassed) << output.str();
-    if (std::string(GetParam().script).find("screenshot") != std::string::npos) {
+    if (shoots) {
       EXPECT_GT(fs::file_size(png), 0u);
+      fs::remove(png);
     }
-    fs::remove(png);
   } else {
     EXPECT_EQ(status, kScriptError);
     EXPECT_EQ(output.str(), GetParam().refusal);

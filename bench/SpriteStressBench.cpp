@@ -1,0 +1,169 @@
+// N textured sprites turning, pulsing and fading on 640 x 1136, drawn by the
+// engine (director step, actions, scene walk, batching) and by a bare loop
+// that sends the same quads straight to SDL_RenderGeometry. Prints frames
+// per second for both and the engine/raw ratio per N.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "OffscreenGl.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RotateActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kTextureSize = 32;
+constexpr float kDegreesPerStep = 3;
+
+bench::OffscreenGl& gl() {
+  static bench::OffscreenGl surface;
+  return surface;
+}
+
+RefPtr<Texture> spriteTexture() {
+  std::vector<uint8_t> px;
+  for (int y = 0; y < kTextureSize; ++y) {
+    for (int x = 0; x < kTextureSize; ++x) px.insert(px.end(), {uint8_t(x * 8), uint8_t(y * 8), 200, 255});
+  }
+  return Texture::createWithPixels(kTextureSize, kTextureSize, std::move(px), true);
+}
+
+// Where sprite i sits, how it pulses and fades: shared by both loops.
+Vec2 placeOf(int i) { return {static_cast<float>((i * 37) % 640), static_cast<float>((i * 53) % 1136)}; }
+uint8_t fadeAt(int i, uint64_t step) {
+  return static_cast<uint8_t>(128 + 127 * std::sin(0.05f * static_cast<float>(step) + static_cast<float>(i)));
+}
+
+class FadingLayer : public Layer {
+ public:
+  void update(float) override {
+    const uint64_t step = Director::shared().getStepCount();
+    int i = 0;
+    for (const auto& child : getChildren()) child->setOpacity(fadeAt(i++, step));
+  }
+};
+
+void BM_EngineSprites(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Director& director = Director::shared();
+  director.reset();
+  director.setRenderer(&gl().engine());
+  auto texture = spriteTexture();
+  auto layer = makeRef<FadingLayer>();
+  for (int i = 0; i < count; ++i) {
+    auto s = Sprite::createWithTexture(texture);
+    s->setPosition(placeOf(i));
+    s->runAction(RepeatForever::create(RotateBy::create(1, kDegreesPerStep * 60)));
+    s->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 0.75f)})));
+    layer->addChild(s);
+  }
+  layer->scheduleUpdate();
+  auto scene = Scene::create();
+  scene->addChild(layer);
+  director.runWithScene(scene);
+  for (auto _ : state) {
+    director.step();
+    gl().present();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  director.reset();
+}
+
+void BM_RawSprites(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  auto texture = spriteTexture();
+  SDL_Renderer* sdl = gl().sdl();
+  SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
+  SDL_UpdateTexture(tex, nullptr, texture->pixels().data(), kTextureSize * 4);
+  SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
+  std::vector<int> indices;
+  for (int i = 0; i < count; ++i) {
+    for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(i * 4 + k);
+  }
+  uint64_t step = 0;
+  for (auto _ : state) {
+    ++step;
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const float t = static_cast<float>(step % 60) / 30.0f;
+    const float scale = t < 1 ? 0.75f + 0.75f * t : 1.5f - 0.75f * (t - 1);
+    for (int i = 0; i < count; ++i) {
+      const float radians = static_cast<float>(step) * kDegreesPerStep * 3.14159265f / 180;
+      const float c = std::cos(radians) * scale * kTextureSize / 2;
+      const float s = std::sin(radians) * scale * kTextureSize / 2;
+      const Vec2 p = placeOf(i);
+      const float cx = p.x, cy = 1136 - p.y;
+      const uint8_t a = fadeAt(i, step);
+      const SDL_Color colour{a, a, a, a};
+      const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+      for (int k = 0; k < 4; ++k) {
+        const float dx = corners[k][0], dy = corners[k][1];
+        vertices[static_cast<size_t>(i * 4 + k)] = {{cx + dx * c - dy * s, cy - (dx * s + dy * c)},
+                                                    colour,
+                                                    {(dx + 1) / 2, (1 - dy) / 2}};
+      }
+    }
+    SDL_RenderGeometry(sdl, tex, vertices.data(), count * 4, indices.data(), static_cast<int>(indices.size()));
+    gl().present();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  SDL_DestroyTexture(tex);
+}
+
+BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Console output plus, at the end, the engine/raw frame-rate ratio per N.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.benchmark_name();
+      const auto slash = name.find('/');
+      const auto fps = run.counters.find("fps");
+      if (slash == std::string::npos || fps == run.counters.end()) continue;
+      const std::string n = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
+      fps_[std::stoi(n)][name.substr(0, slash)] = fps->second.value;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%8s %12s %12s %12s\n", "N", "engine fps", "raw fps", "engine/raw");
+    for (const auto& [n, byName] : fps_) {
+      const auto engineFps = byName.find("BM_EngineSprites");
+      const auto rawFps = byName.find("BM_RawSprites");
+      if (engineFps == byName.end() || rawFps == byName.end()) continue;
+      std::printf("%8d %12.1f %12.1f %12.2f\n", n, engineFps->second, rawFps->second,
+                  engineFps->second / rawFps->second);
+    }
+  }
+
+ private:
+  std::map<int, std::map<std::string, double>> fps_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

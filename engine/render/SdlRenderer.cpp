@@ -1,0 +1,222 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+struct SdlRenderer::Context {
+  // Null once the renderer is gone: SDL destroyed its textures with it.
+  SdlRenderer* renderer;
+};
+
+namespace {
+
+class SdlTextureHandle : public TextureHandle {
+ public:
+  SdlTextureHandle(std::shared_ptr<SdlRenderer::Context> context, SDL_Texture* texture, bool target)
+      : context(std::move(context)), texture(texture), target(target) {}
+  ~SdlTextureHandle() override {
+    if (SdlRenderer* r = context->renderer) {
+      r->forget(this, texture);
+      SDL_DestroyTexture(texture);
+    }
+  }
+
+  std::shared_ptr<SdlRenderer::Context> context;
+  SDL_Texture* texture;
+  bool target;
+};
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+  }
+  return SDL_BLENDFACTOR_ONE;
+}
+
+// Alpha blends with the colour's factors, as a single GL blend function does.
+SDL_BlendMode toSdl(BlendFunc blend) {
+  const SDL_BlendFactor src = toSdl(blend.src);
+  const SDL_BlendFactor dst = toSdl(blend.dst);
+  return SDL_ComposeCustomBlendMode(src, dst, SDL_BLENDOPERATION_ADD, src, dst, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : sdl_(sdl), context_(std::make_shared<Context>(Context{this})) {
+  setScreenRect(screenRect_);
+}
+
+SdlRenderer::~SdlRenderer() {
+  // Uploaded copies outlive us in textures; they must not touch SDL_Renderer
+  // state once it is destroyed, and they are released with it.
+  context_->renderer = nullptr;
+}
+
+void SdlRenderer::forget(const TextureHandle* handle, SDL_Texture* texture) {
+  if (texture == batchTexture_) {
+    flush();
+    batchTexture_ = nullptr;
+  }
+  if (handle == lastHandle_) lastHandle_ = nullptr;
+}
+
+void SdlRenderer::setScreenRect(const SDL_Rect& rect) {
+  screenRect_ = rect;
+  const Size design = Director::shared().getWinSize();
+  const float w = static_cast<float>(std::max(rect.w, 1));
+  const float h = static_cast<float>(std::max(rect.h, 1));
+  const float scale = std::max(w / design.width, h / design.height);
+  const float visibleX = (design.width - w / scale) / 2;
+  const float visibleY = (design.height - h / scale) / 2;
+  // Design y grows upwards, output rows downwards.
+  screenMapping_ = {static_cast<float>(rect.x) - visibleX * scale,
+                    static_cast<float>(rect.y + rect.h) + visibleY * scale, scale, -scale};
+  if (targets_.empty()) mapping_ = screenMapping_;
+}
+
+void SdlRenderer::beginFrame() {
+  drawCalls_ = 0;
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+  SDL_RenderSetClipRect(sdl_, &screenRect_);
+  mapping_ = screenMapping_;
+}
+
+void SdlRenderer::endFrame() { flush(); }
+
+void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) {
+  SDL_Texture* sdlTexture = texture ? textureFor(*texture, false) : nullptr;
+  if (texture && !sdlTexture) return;
+  if (!vertices_.empty() && (sdlTexture != batchTexture_ || !(blend == batchBlend_))) flush();
+  batchTexture_ = sdlTexture;
+  batchBlend_ = blend;
+
+  const int base = static_cast<int>(vertices_.size());
+  for (const Vertex& v : quad) {
+    vertices_.push_back({{mapping_.originX + v.position.x * mapping_.scaleX,
+                          mapping_.originY + v.position.y * mapping_.scaleY},
+                         {v.color.r, v.color.g, v.color.b, v.color.a},
+                         {v.texCoord.x, v.texCoord.y}});
+  }
+  for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::flush() {
+  if (vertices_.empty()) return;
+  const SDL_BlendMode mode = toSdl(batchBlend_);
+  if (batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl_, mode);
+  }
+  if (SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                         indices_.data(), static_cast<int>(indices_.size())) != 0) {
+    log("SDL_RenderGeometry failed: %s", SDL_GetError());
+  }
+  ++drawCalls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
+  // Runs of quads from one texture skip the lookup.
+  if (!asTarget && texture.handle() && texture.handle() == lastHandle_) return lastSdlTexture_;
+  auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
+  if (handle && handle->context == context_ && (handle->target || !asTarget)) {
+    remember(texture, handle->texture);
+    return handle->texture;
+  }
+
+  const int w = texture.getPixelsWide();
+  const int h = texture.getPixelsHigh();
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32,
+                                        asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!made) {
+    log("cannot make a %dx%d texture: %s", w, h, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  const auto& pixels = texture.pixels();
+  if (!asTarget && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+    SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+  }
+  texture.setHandle(std::make_unique<SdlTextureHandle>(context_, made, asTarget));
+  remember(texture, made);
+  return made;
+}
+
+void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {
+  lastHandle_ = texture.handle();
+  lastSdlTexture_ = sdlTexture;
+}
+
+void SdlRenderer::bindTarget(SDL_Texture* target) {
+  SDL_SetRenderTarget(sdl_, target);
+  SDL_RenderSetClipRect(sdl_, target ? nullptr : &screenRect_);
+}
+
+bool SdlRenderer::beginTarget(const Texture& target, float pixelsPerPoint, std::optional<Color4B> clear) {
+  flush();
+  const bool fresh = [&] {
+    auto* handle = dynamic_cast<SdlTextureHandle*>(target.handle());
+    return !handle || handle->context != context_ || !handle->target;
+  }();
+  SDL_Texture* texture = textureFor(target, true);
+  if (!texture) return false;
+  bindTarget(texture);
+  if (fresh && !clear) clear = Color4B{0, 0, 0, 0};
+  if (clear) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear->r, clear->g, clear->b, clear->a);
+    SDL_RenderClear(sdl_);
+  }
+  mapping_ = {0, 0, pixelsPerPoint, pixelsPerPoint};
+  targets_.push_back({&target, mapping_});
+  return true;
+}
+
+void SdlRenderer::endTarget() {
+  if (targets_.empty()) return;
+  flush();
+  targets_.pop_back();
+  if (targets_.empty()) {
+    bindTarget(nullptr);
+    mapping_ = screenMapping_;
+    return;
+  }
+  const TargetState& outer = targets_.back();
+  bindTarget(textureFor(*outer.texture, true));
+  mapping_ = outer.mapping;
+}
+
+bool SdlRenderer::readTargetPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
+  if (targets_.empty() || width <= 0 || height <= 0) return false;
+  flush();
+  // Target rows run upwards from the design's bottom edge, so y needs no flip.
+  const SDL_Rect rect{x, y, width, height};
+  rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  return SDL_RenderReadPixels(sdl_, &rect, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool SdlRenderer::readScreenPixels(std::vector<uint8_t>& rgba) {
+  if (!targets_.empty()) return false;
+  flush();
+  rgba.assign(static_cast<size_t>(screenRect_.w) * static_cast<size_t>(screenRect_.h) * 4, 0);
+  return SDL_RenderReadPixels(sdl_, &screenRect_, SDL_PIXELFORMAT_RGBA32, rgba.data(), screenRect_.w * 4) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/SystemText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Utf8.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextWrap.h"
+
+namespace engine {
+namespace {
+
+struct Run {
+  TTF_Font* font;
+  std::string text;
+};
+
+class FontSet {
+ public:
+  explicit FontSet(const TextStyle& style)
+      : size_(std::max(1, static_cast<int>(std::lround(style.fontSize)))),
+        primary_(FontLibrary::shared().font(style.fontName, size_)) {}
+
+  // Consecutive characters drawn from the same font.
+  std::vector<Run> runs(std::string_view text) {
+    std::vector<Run> out;
+    for (char32_t cp : decodeUtf8(text)) {
+      TTF_Font* f = FontLibrary::shared().fontForCharacter(primary_, cp, size_);
+      if (!f) continue;
+      if (out.empty() || out.back().font != f) out.push_back({f, {}});
+      appendUtf8(out.back().text, cp);
+      used_ = used_ || f != primary_;
+    }
+    return out;
+  }
+
+  float width(std::string_view text) {
+    int total = 0;
+    for (const Run& r : runs(text)) {
+      int w = 0;
+      TTF_SizeUTF8(r.font, r.text.c_str(), &w, nullptr);
+      total += w;
+    }
+    return static_cast<float>(total);
+  }
+
+  // Line metrics cover every font the text needed.
+  int lineHeight() {
+    int h = primary_ ? TTF_FontLineSkip(primary_) : 0;
+    if (TTF_Font* f = fallbackInUse()) h = std::max(h, TTF_FontLineSkip(f));
+    return h;
+  }
+  int ascent() {
+    int a = primary_ ? TTF_FontAscent(primary_) : 0;
+    if (TTF_Font* f = fallbackInUse()) a = std::max(a, TTF_FontAscent(f));
+    return a;
+  }
+
+ private:
+  TTF_Font* fallbackInUse() { return used_ ? FontLibrary::shared().fallback(size_) : nullptr; }
+
+  int size_;
+  TTF_Font* primary_;
+  bool used_ = false;
+};
+
+// Lays the run's coverage over the image at (x, y), "over" in alpha.
+void stamp(RenderedText& image, const Run& run, int x, int y) {
+  if (run.text.empty()) return;
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), {255, 255, 255, 255});
+  if (!drawn) return;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) return;
+  for (int sy = 0; sy < rgba->h; ++sy) {
+    const int ty = y + sy;
+    if (ty < 0 || ty >= image.height) continue;
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + sy * rgba->pitch;
+    for (int sx = 0; sx < rgba->w; ++sx) {
+      const int tx = x + sx;
+      if (tx < 0 || tx >= image.width) continue;
+      const int src = row[sx * 4 + 3];
+      uint8_t* dst = &image.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + static_cast<size_t>(tx)) * 4];
+      const auto a = static_cast<uint8_t>(src + dst[3] * (255 - src) / 255);
+      dst[0] = dst[1] = dst[2] = dst[3] = a;
+    }
+  }
+  SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
+RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
+  RenderedText out;
+  FontSet fonts(style);
+  const MeasureText measure = [&](std::string_view s) { return fonts.width(s); };
+  out.lines = wrapText(text, style.box.width, measure);
+
+  std::vector<float> widths;
+  for (const std::string& line : out.lines) widths.push_back(fonts.width(line));
+  const int lineHeight = fonts.lineHeight();
+  const bool empty = text.empty();
+  out.textSize = {empty ? 0 : *std::max_element(widths.begin(), widths.end()),
+                  empty ? 0 : static_cast<float>(lineHeight * static_cast<int>(out.lines.size()))};
+
+  const bool boxed = style.box.width > 0 && style.box.height > 0;
+  const Size canvas = boxed ? style.box : out.textSize;
+  out.width = static_cast<int>(std::ceil(canvas.width));
+  out.height = static_cast<int>(std::ceil(canvas.height));
+  out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+  if (empty || out.width == 0 || out.height == 0) return out;
+
+  const float top = alignedOffset(canvas.height, out.textSize.height, style.vAlign);
+  const int ascent = fonts.ascent();
+  for (size_t i = 0; i < out.lines.size(); ++i) {
+    float x = alignedOffset(canvas.width, widths[i], style.hAlign);
+    const int lineTop = static_cast<int>(std::lround(top)) + lineHeight * static_cast<int>(i);
+    for (const Run& run : fonts.runs(out.lines[i])) {
+      stamp(out, run, static_cast<int>(std::lround(x)), lineTop + ascent - TTF_FontAscent(run.font));
+      x += fonts.width(run.text);
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// System-font text as pixels: wrapped into a box when one is given, aligned,
+// drawn in white with premultiplied alpha so a label's colour tints it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/TextAlignment.h"
+
+namespace engine {
+
+struct TextStyle {
+  std::string fontName = "Arial";
+  float fontSize = 12;  // points
+  Size box;             // 0 x 0: as large as the text
+  TextHAlignment hAlign = TextHAlignment::Left;
+  TextVAlignment vAlign = TextVAlignment::Top;
+};
+
+struct RenderedText {
+  std::vector<std::string> lines;
+  Size textSize;    // the lines' extent
+  int width = 0;    // the image: the box, else the text's size
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+RenderedText renderSystemText(const std::string& text, const TextStyle& style);
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/TextWrap.h"
+
+#include <string_view>
+
+#include "engine/base/Utf8.h"
+
+namespace engine {
+namespace {
+
+// Punctuation that may not begin a line: it stays with the character before.
+bool closesCjkPhrase(char32_t cp) {
+  return std::u32string_view(U"、。，．！？：；）》」』】〉ー・～").find(cp) != std::u32string_view::npos;
+}
+
+// Pieces a line may break between: a word, a run of spaces, or one CJK
+// character (with the punctuation that follows it).
+std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
+  std::vector<std::u32string> pieces;
+  for (char32_t cp : line) {
+    const bool space = cp == U' ' || cp == U'\t';
+    const bool punctuation = !pieces.empty() && closesCjkPhrase(cp) && pieces.back().back() != U' ';
+    const bool joinsPrevious = punctuation || (!pieces.empty() && !isCjk(cp) && !isCjk(pieces.back().back()) &&
+                                               space == (pieces.back().back() == U' ' || pieces.back().back() == U'\t'));
+    if (joinsPrevious) {
+      pieces.back() += cp;
+    } else {
+      pieces.emplace_back(1, cp);
+    }
+  }
+  return pieces;
+}
+
+std::string utf8(const std::u32string& s) { return encodeUtf8({s.begin(), s.end()}); }
+
+bool isSpaces(const std::u32string& piece) { return piece.front() == U' ' || piece.front() == U'\t'; }
+
+class LineFiller {
+ public:
+  LineFiller(float maxWidth, const MeasureText& measure, std::vector<std::string>& out)
+      : maxWidth_(maxWidth), measure_(measure), out_(out) {}
+
+  void add(const std::u32string& piece) {
+    if (isSpaces(piece)) {
+      if (!line_.empty()) pendingSpaces_ += piece;
+      return;
+    }
+    if (fits(line_ + pendingSpaces_ + piece)) {
+      line_ += pendingSpaces_ + piece;
+      pendingSpaces_.clear();
+      return;
+    }
+    if (!line_.empty()) finishLine();
+    if (fits(piece)) {
+      line_ = piece;
+      return;
+    }
+    // A word wider than the line: as many characters as fit on each line.
+    for (char32_t cp : piece) {
+      if (!line_.empty() && !fits(line_ + cp)) finishLine();
+      line_ += cp;
+    }
+  }
+
+  void finishLine() {
+    out_.push_back(utf8(line_));
+    line_.clear();
+    pendingSpaces_.clear();
+  }
+
+ private:
+  bool fits(const std::u32string& s) const { return maxWidth_ <= 0 || measure_(utf8(s)) <= maxWidth_; }
+
+  float maxWidth_;
+  const MeasureText& measure_;
+  std::vector<std::string>& out_;
+  std::u32string line_;
+  std::u32string pendingSpaces_;
+};
+
+}  // namespace
+
+std::vector<std::string> wrapText(std::string_view text, float maxWidth, const MeasureText& measure) {
+  std::vector<std::string> lines;
+  const std::vector<char32_t> all = decodeUtf8(text);
+  LineFiller filler(maxWidth, measure, lines);
+  std::vector<char32_t> paragraph;
+  const auto flushParagraph = [&] {
+    for (const auto& piece : breakablePieces(paragraph)) filler.add(piece);
+    filler.finishLine();
+    paragraph.clear();
+  };
+  for (char32_t cp : all) {
+    if (cp == U'\n') {
+      flushParagraph();
+    } else if (cp != U'\r') {
+      paragraph.push_back(cp);
+    }
+  }
+  flushParagraph();
+  return lines;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The desktop program's loop: a window that is the device screen (its shape
+// chosen on the command line, the rest letterboxed), fixed 60 Hz steps from
+// real time, one draw per display frame, fingers from the mouse or a touch
+// screen, tilt from keys or a gamepad, and background while unfocused.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Math.h"
+#include "engine/render/Display.h"
+#include "hosts/desktop/DesktopOptions.h"
+#include "hosts/desktop/FixedClock.h"
+#include "hosts/desktop/Letterbox.h"
+#include "hosts/desktop/TiltControl.h"
+
+namespace desktop {
+
+class DesktopHost {
+ public:
+  // Steps run for one frame at most; a longer stall slows the game instead.
+  static constexpr int kMaxStepsPerFrame = 8;
+
+  // `audio` is paused in the background; null when there is no sound.
+  DesktopHost(DesktopOptions options, std::unique_ptr<engine::Display> display, engine::Audio* audio);
+  ~DesktopHost();
+
+  // Runs until the window closes (or the asked frames are done); the exit status.
+  int run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
+  void cancelHeldFingers();
+  void layoutScreen();
+  void enterBackground();
+  void enterForeground();
+  void feedTilt(double seconds);
+  void openController(int deviceIndex);
+
+  DesktopOptions options_;
+  std::unique_ptr<engine::Display> display_;
+  engine::Audio* audio_;
+  FixedClock clock_;
+  TiltControl tilt_;
+  ScreenRect screen_;
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  bool running_ = true;
+  bool background_ = false;
+  bool fullscreen_ = false;
+  bool screenshotFailed_ = false;
+  SDL_GameController* controller_ = nullptr;
+  struct HeldFinger {
+    int id;
+    engine::Vec2 at;  // design points
+  };
+  // SDL's (touch, finger) pairs to the engine's small finger ids.
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, HeldFinger> fingers_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,85 @@
+#include "hosts/desktop/DesktopOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace desktop {
+namespace {
+
+bool parsePositive(std::string_view text, int& out) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v <= 0) return false;
+  out = v;
+  return true;
+}
+
+bool parseAspect(std::string_view text, DesktopOptions& options) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!parsePositive(text.substr(0, colon), w) || !parsePositive(text.substr(colon + 1), h)) return false;
+  options.aspectWidth = w;
+  options.aspectHeight = h;
+  return true;
+}
+
+bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || lang == "ko" || lang == "ja"; }
+
+}  // namespace
+
+const char* desktopUsage() {
+  return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
+         "               [--frames N] [--screenshot FILE.png]\n"
+         "  --aspect      shape of the device screen inside the window (default 9:16; 3:4 tablet, 2:3)\n"
+         "  --frames      quit after N frames, saving --screenshot first\n"
+         "  F11 toggles full screen; arrow keys or A/D tilt\n";
+}
+
+bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    const bool hasValue = i + 1 < argc;
+    const auto value = [&]() -> std::string_view { return argv[++i]; };
+    if (flag == "--mute") {
+      options.mute = true;
+    } else if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (!hasValue && (flag == "--aspect" || flag == "--lang" || flag == "--data-dir" ||
+                             flag == "--assets" || flag == "--frames" || flag == "--screenshot")) {
+      error = std::string(flag) + " needs a value";
+      return false;
+    } else if (flag == "--aspect") {
+      const std::string_view v = value();
+      if (!parseAspect(v, options)) {
+        error = "--aspect wants W:H with positive whole numbers, not \"" + std::string(v) + "\"";
+        return false;
+      }
+    } else if (flag == "--lang") {
+      const std::string_view v = value();
+      if (!isLanguage(v)) {
+        error = "--lang wants en, zh, ko or ja, not \"" + std::string(v) + "\"";
+        return false;
+      }
+      options.language = v;
+    } else if (flag == "--data-dir") {
+      options.dataDir = value();
+    } else if (flag == "--assets") {
+      options.assetsDir = value();
+    } else if (flag == "--frames") {
+      const std::string_view v = value();
+      if (!parsePositive(v, options.frames)) {
+        error = "--frames wants a positive number, not \"" + std::string(v) + "\"";
+        return false;
+      }
+    } else if (flag == "--screenshot") {
+      options.screenshot = value();
+    } else {
+      error = "unknown option \"" + std::string(flag) + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+// The desktop program's command line: the device shape, language, folders,
+// sound, and an automatic run of N frames ending in a screenshot.
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+struct DesktopOptions {
+  // The device screen's shape, width to height.
+  int aspectWidth = 9;
+  int aspectHeight = 16;
+  // "en", "zh", "ko" or "ja"; empty means the system locale decides.
+  std::string language;
+  std::string dataDir;
+  std::string assetsDir;
+  bool mute = false;
+  // After this many frames the program saves `screenshot` (if set) and quits; 0 runs until closed.
+  int frames = 0;
+  std::string screenshot;
+  bool help = false;
+};
+
+// False, with `error` saying why, on an unknown flag or a bad value.
+bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& options, std::string& error);
+
+const char* desktopUsage();
+
+}  // namespace desktop

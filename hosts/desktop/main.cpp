@@ -1,0 +1,87 @@
+// quillop: the game on a desktop, in a window shaped like a phone.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/audio/MixerAudio.h"
+#include "engine/base/DeviceLanguage.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "game/app/AppDelegate.h"
+#include "hosts/desktop/DesktopHost.h"
+
+namespace {
+
+// A window of the device's shape, 90% of the usable screen height.
+void portraitWindowSize(const desktop::DesktopOptions& o, int& width, int& height) {
+  SDL_Rect usable{0, 0, 720, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  height = usable.h * 9 / 10;
+  width = height * o.aspectWidth / o.aspectHeight;
+  if (width > usable.w) {
+    width = usable.w * 9 / 10;
+    height = width * o.aspectHeight / o.aspectWidth;
+  }
+}
+
+// The system's message language, as the C library reads it from the environment.
+std::string systemLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return "en";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  desktop::DesktopOptions options;
+  std::string error;
+  if (!desktop::parseDesktopOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "quillop: %s\n%s", error.c_str(), desktop::desktopUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(desktop::desktopUsage(), stdout);
+    return 0;
+  }
+
+  // The mouse acts as one finger; a touch screen's fingers stay fingers.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "quillop: no video: %s\n", SDL_GetError());
+    return 1;
+  }
+  int width = 0, height = 0;
+  portraitWindowSize(options, width, height);
+  auto display = engine::Display::openWindow("Quillop", width, height);
+  if (!display) {
+    SDL_Quit();
+    return 1;
+  }
+
+  if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
+  if (!options.dataDir.empty()) engine::FileUtils::shared().setWritablePath(options.dataDir);
+  engine::setDeviceLanguage(engine::languageFromLocale(options.language.empty() ? systemLocale() : options.language));
+  if (auto mixer = engine::MixerAudio::open()) {
+    engine::Audio::install(std::move(mixer));
+  } else {
+    std::fprintf(stderr, "quillop: no sound device; playing silent\n");
+  }
+
+  int status = 0;
+  {
+    desktop::DesktopHost host(options, std::move(display), &engine::Audio::shared());
+    const engine::Size screen = engine::Director::shared().getFrameSize();
+    quillop::nativeRendererInit(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    status = host.run();
+    engine::Director::shared().reset();
+  }
+  engine::Audio::install(nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+  return status;
+}
