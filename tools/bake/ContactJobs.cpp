@@ -1,0 +1,65 @@
+#include "tools/bake/ContactJobs.h"
+
+#include "tools/bake/ContactSheet.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/PvrCcz.h"
+
+namespace fs = std::filesystem;
+
+namespace bake {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+Image loadPicture(const fs::path& p) {
+  std::string name = p.filename().string();
+  if (endsWith(name, ".pvr.ccz")) return decodePvrCcz(readBytes(p), p.string());
+  return Image::loadPng(p.string());
+}
+
+bool isPicture(const fs::path& p) {
+  std::string name = p.filename().string();
+  return endsWith(name, ".png") || endsWith(name, ".pvr.ccz");
+}
+
+}  // namespace
+
+std::vector<Job> contactJobs(const std::vector<Job>& jobs,
+                             const std::map<std::string, std::string>& hashes,
+                             const fs::path& contactDir) {
+  std::map<std::string, Job> byGroup;
+  for (const auto& job : jobs) {
+    if (job.group.empty()) continue;
+    Job& c = byGroup[job.group];
+    c.id = "contact " + job.group;
+    c.settings += job.id + "=" + hashes.at(job.id) + "\n";
+    for (const auto& out : job.outputs)
+      if (isPicture(out)) c.inputs.push_back(out);
+  }
+  std::vector<Job> out;
+  for (auto& [group, job] : byGroup) {
+    fs::path sheet = contactDir / (group + ".png");
+    job.outputs = {sheet};
+    // The pictures are read when the sheet is drawn; the settings already
+    // carry their jobs' hashes, so they need not be hashed again.
+    std::vector<fs::path> pictures = std::move(job.inputs);
+    job.inputs.clear();
+    job.run = [group, pictures, sheet] {
+      std::vector<ContactItem> items;
+      for (const auto& p : pictures) {
+        if (!fs::exists(p)) continue;  // its own job failed and says so
+        std::string label = p.parent_path().filename().string();
+        label = label.size() > 6 && endsWith(label, ".lproj") ? label + "/" : "";
+        items.push_back({label + p.filename().string(), loadPicture(p)});
+      }
+      contactSheet(group, items).savePng(sheet.string());
+    };
+    out.push_back(std::move(job));
+  }
+  return out;
+}
+
+}  // namespace bake

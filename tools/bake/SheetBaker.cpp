@@ -1,0 +1,61 @@
+#include "tools/bake/SheetBaker.h"
+
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/FrameNames.h"
+#include "tools/bake/FramePlist.h"
+#include "tools/bake/PvrCcz.h"
+#include "tools/bake/ShelfPacker.h"
+
+namespace bake {
+
+namespace {
+
+constexpr int kGap = 2;
+
+}  // namespace
+
+std::vector<std::string> sheetOutputs(const SheetSpec& spec) {
+  std::vector<std::string> out;
+  if (spec.png) out.push_back(spec.name + ".png");
+  if (spec.pvr) out.push_back(spec.name + ".pvr.ccz");
+  out.push_back(spec.name + ".plist");
+  return out;
+}
+
+void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
+               const std::filesystem::path& outDir) {
+  if (frames.empty()) throw BakeError(spec.name + ": a sheet needs at least one frame");
+  std::vector<Image> trimmed;
+  std::vector<PixelRect> bounds, sizes;
+  for (const auto& f : frames) {
+    PixelRect b = f.image.opaqueBounds();
+    if (b.width == 0) b = {0, 0, 1, 1};
+    bounds.push_back(b);
+    sizes.push_back({0, 0, b.width, b.height});
+    trimmed.push_back(f.image.crop(b));
+  }
+  Packing packing = packShelves(sizes, kGap);
+  Image texture(packing.width, packing.height);
+  std::vector<PlacedFrame> placed;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    texture.blit(trimmed[i], packing.places[i].x, packing.places[i].y);
+    const auto& b = bounds[i];
+    const auto& src = frames[i].image;
+    placed.push_back({frameNames(spec.name, spec.scheme, frames[i].stem), packing.places[i],
+                      b.x + b.width / 2.0 - src.width() / 2.0,
+                      src.height() / 2.0 - (b.y + b.height / 2.0), src.width(), src.height()});
+  }
+  // With both textures the plist names the png: the game's plist-only loads
+  // read that name, and the pvr twin shares every rectangle.
+  std::string textureFile = spec.png ? spec.name + ".png" : spec.name + ".pvr.ccz";
+  if (spec.png) texture.savePng((outDir / (spec.name + ".png")).string());
+  if (spec.pvr) {
+    auto bytes = encodePvrCcz(texture);
+    writeBytes(outDir / (spec.name + ".pvr.ccz"), bytes.data(), bytes.size());
+  }
+  writeText(outDir / (spec.name + ".plist"),
+            framePlist(placed, textureFile, packing.width, packing.height));
+}
+
+}  // namespace bake

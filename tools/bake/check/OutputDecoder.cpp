@@ -1,0 +1,177 @@
+#include "tools/bake/check/OutputDecoder.h"
+
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/Image.h"
+#include "tools/bake/PvrCcz.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace check {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bake::Image loadTexture(const fs::path& p) {
+  if (endsWith(p.filename().string(), ".pvr.ccz")) return bake::decodePvrCcz(bake::readBytes(p), p.string());
+  return bake::Image::loadPng(p.string());
+}
+
+// "{{x,y},{w,h}}" or "{w,h}" into numbers.
+std::vector<int> numbersIn(const std::string& text) {
+  std::vector<int> out;
+  int sign = 1, value = 0;
+  bool inNumber = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      inNumber = true;
+    } else {
+      if (inNumber) out.push_back(sign * value);
+      sign = c == '-' ? -1 : 1;
+      value = 0;
+      inNumber = false;
+    }
+  }
+  if (inNumber) out.push_back(sign * value);
+  return out;
+}
+
+pugi::xml_node valueFor(pugi::xml_node dict, const char* key) {
+  for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
+    if (std::string(k.text().get()) == key) return k.next_sibling();
+  return {};
+}
+
+std::vector<std::string> checkFramePlist(const fs::path& file, pugi::xml_node root) {
+  std::vector<std::string> problems;
+  auto frames = valueFor(root, "frames");
+  std::string texture = valueFor(valueFor(root, "metadata"), "textureFileName").text().get();
+  if (texture.empty() || !bake::isSafeAssetName(texture))
+    return {file.string() + ": the frame list names no usable texture"};
+  fs::path texturePath = file.parent_path() / texture;
+  if (!fs::exists(texturePath)) return {file.string() + ": its texture " + texture + " does not exist"};
+  bake::Image image = loadTexture(texturePath);
+  int count = 0;
+  for (auto k = frames.child("key"); k; k = k.next_sibling("key"), ++count) {
+    auto r = numbersIn(valueFor(k.next_sibling(), "frame").text().get());
+    bool inside = r.size() == 4 && r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 &&
+                  r[0] + r[2] <= image.width() && r[1] + r[3] <= image.height();
+    if (!inside) problems.push_back(file.string() + ": frame " + k.text().get() + " lies outside " + texture);
+  }
+  if (count == 0) problems.push_back(file.string() + ": no frames");
+  return problems;
+}
+
+std::vector<std::string> checkPlist(const fs::path& file) {
+  pugi::xml_document doc;
+  auto parsed = doc.load_file(file.c_str());
+  if (!parsed) return {file.string() + ": not XML: " + parsed.description()};
+  auto root = doc.child("plist").child("dict");
+  if (!root) return {file.string() + ": not a property list with a dictionary"};
+  if (valueFor(root, "frames")) return checkFramePlist(file, root);
+  return {};
+}
+
+std::map<std::string, std::string> fields(const std::string& line) {
+  std::map<std::string, std::string> out;
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  while (in >> word) {
+    auto eq = word.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = word.substr(eq + 1);
+    if (!value.empty() && value.front() == '"') {
+      while (value.size() < 2 || value.back() != '"') {
+        std::string more;
+        if (!(in >> more)) break;
+        value += " " + more;
+      }
+      value = value.substr(1, value.size() - 2);
+    }
+    out[word.substr(0, eq)] = value;
+  }
+  return out;
+}
+
+std::vector<std::string> checkFnt(const fs::path& file) {
+  std::vector<std::string> problems;
+  std::istringstream in(bake::readText(file));
+  std::string line;
+  std::map<int, bake::Image> pages;
+  int chars = 0;
+  while (std::getline(in, line)) {
+    auto f = fields(line);
+    if (line.rfind("page ", 0) == 0) {
+      fs::path page = file.parent_path() / f["file"];
+      if (!bake::isSafeAssetName(f["file"]) || !fs::exists(page)) {
+        problems.push_back(file.string() + ": page " + f["file"] + " does not exist");
+        continue;
+      }
+      pages[std::stoi(f["id"])] = bake::Image::loadPng(page.string());
+    } else if (line.rfind("char ", 0) == 0) {
+      ++chars;
+      auto page = pages.find(std::stoi(f["page"]));
+      int x = std::stoi(f["x"]), y = std::stoi(f["y"]), w = std::stoi(f["width"]), h = std::stoi(f["height"]);
+      if (page == pages.end() || x < 0 || y < 0 || x + w > page->second.width() || y + h > page->second.height())
+        problems.push_back(file.string() + ": char " + f["id"] + " lies outside its page");
+    }
+  }
+  if (pages.empty() || chars == 0) problems.push_back(file.string() + ": no pages or no chars");
+  return problems;
+}
+
+}  // namespace
+
+OutputDecoder::OutputDecoder() {
+  audioOpen_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+}
+
+OutputDecoder::~OutputDecoder() {
+  if (audioOpen_) Mix_CloseAudio();
+  SDL_Quit();
+}
+
+std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file) const {
+  if (!audioOpen_) return {file.string() + ": SDL_mixer could not open an audio device to decode it"};
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) return {file.string() + ": SDL_mixer cannot decode it: " + Mix_GetError()};
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  Mix_FreeChunk(chunk);
+  if (seconds < 0.01) return {file.string() + ": decodes to silence-length audio"};
+  return {};
+}
+
+std::vector<std::string> OutputDecoder::problems(const fs::path& file) const {
+  std::string name = file.filename().string();
+  try {
+    if (endsWith(name, ".png") || endsWith(name, ".pvr.ccz")) {
+      auto image = loadTexture(file);
+      if (image.empty()) return {file.string() + ": empty image"};
+      return {};
+    }
+    if (endsWith(name, ".mp3")) return checkMp3(file);
+    if (endsWith(name, ".plist")) return checkPlist(file);
+    if (endsWith(name, ".fnt")) return checkFnt(file);
+  } catch (const std::exception& e) {
+    return {e.what()};
+  }
+  return {};
+}
+
+}  // namespace check

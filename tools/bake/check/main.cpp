@@ -1,0 +1,49 @@
+// The asset check: every source bakes to its outputs, every baked file
+// decodes, every frame list's texture exists. Catalogue rows that have no
+// source yet are listed for information only. Usage:
+//   quillop-asset-check SOURCES BAKED
+#include "tools/bake/Catalogue.h"
+#include "tools/bake/SourceScan.h"
+#include "tools/bake/check/CatalogueCoverage.h"
+#include "tools/bake/check/OutputDecoder.h"
+
+#include <cstdio>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s SOURCES BAKED\n", argv[0]);
+    return 2;
+  }
+  fs::path sources = argv[1], baked = argv[2];
+  std::vector<std::string> broken;
+  try {
+    auto catalogue = bake::Catalogue::load((sources / "catalogue.tsv").string());
+    for (const auto& job : bake::scanSources({sources, baked}, catalogue))
+      for (const auto& out : job.outputs)
+        if (!fs::exists(out)) broken.push_back(out.string() + ": its source exists but it was not baked");
+
+    check::OutputDecoder decoder;
+    size_t files = 0;
+    if (fs::exists(baked))
+      for (const auto& e : fs::recursive_directory_iterator(baked)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        for (auto& p : decoder.problems(e.path())) broken.push_back(std::move(p));
+      }
+
+    auto missing = check::missingRows(catalogue, baked);
+    size_t shared = 0;
+    for (const auto& m : missing) {
+      std::printf("missing: %s %s\n", m.row->kind.c_str(), m.file.c_str());
+      if (m.row->isShared()) ++shared;
+    }
+    std::printf("checked %zu baked files; %zu catalogue rows still missing (%zu shared, %zu per level)\n",
+                files, missing.size(), shared, missing.size() - shared);
+  } catch (const std::exception& e) {
+    broken.push_back(e.what());
+  }
+  for (const auto& b : broken) std::printf("BROKEN: %s\n", b.c_str());
+  return broken.empty() ? 0 : 1;
+}
