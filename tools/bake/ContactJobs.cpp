@@ -2,6 +2,7 @@
 
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/FrameListReader.h"
 #include "tools/bake/PvrCcz.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +24,25 @@ Image loadPicture(const fs::path& p) {
 bool isPicture(const fs::path& p) {
   std::string name = p.filename().string();
   return endsWith(name, ".png") || endsWith(name, ".pvr.ccz");
+}
+
+
+// A picture's contact items: the frames of a sheet one by one (a sheet with
+// two textures shows once, from the png), or the picture itself.
+void addItems(const fs::path& p, std::vector<ContactItem>& items) {
+  std::string name = p.filename().string();
+  std::string folder = p.parent_path().filename().string();
+  std::string prefix = endsWith(folder, ".lproj") ? folder + "/" : "";
+  std::string base = name.substr(0, name.find('.'));
+  fs::path plist = p.parent_path() / (base + ".plist");
+  if (!fs::exists(plist)) {
+    items.push_back({prefix + name, loadPicture(p)});
+    return;
+  }
+  if (endsWith(name, ".pvr.ccz") && fs::exists(p.parent_path() / (base + ".png"))) return;
+  Image texture = loadPicture(p);
+  for (const auto& f : distinctFrames(readFrameList(readText(plist), plist.string())))
+    items.push_back({prefix + f.name, texture.crop(f.rect)});
 }
 
 }  // namespace
@@ -49,12 +69,8 @@ std::vector<Job> contactJobs(const std::vector<Job>& jobs,
     job.inputs.clear();
     job.run = [group, pictures, sheet] {
       std::vector<ContactItem> items;
-      for (const auto& p : pictures) {
-        if (!fs::exists(p)) continue;  // its own job failed and says so
-        std::string label = p.parent_path().filename().string();
-        label = label.size() > 6 && endsWith(label, ".lproj") ? label + "/" : "";
-        items.push_back({label + p.filename().string(), loadPicture(p)});
-      }
+      for (const auto& p : pictures)
+        if (fs::exists(p)) addItems(p, items);  // a missing one's own job failed and says so
       contactSheet(group, items).savePng(sheet.string());
     };
     out.push_back(std::move(job));

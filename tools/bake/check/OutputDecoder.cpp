@@ -136,6 +136,8 @@ std::vector<std::string> checkFnt(const fs::path& file) {
 }  // namespace
 
 OutputDecoder::OutputDecoder() {
+  // Decoding needs an open mixer but never a sound card.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   audioOpen_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
 }
 
@@ -144,7 +146,8 @@ OutputDecoder::~OutputDecoder() {
   SDL_Quit();
 }
 
-std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file) const {
+std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file, double minSeconds,
+                                                 double maxSeconds) const {
   if (!audioOpen_) return {file.string() + ": SDL_mixer could not open an audio device to decode it"};
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) return {file.string() + ": SDL_mixer cannot decode it: " + Mix_GetError()};
@@ -153,11 +156,15 @@ std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file) const {
   Mix_QuerySpec(&rate, &format, &channels);
   double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
   Mix_FreeChunk(chunk);
-  if (seconds < 0.01) return {file.string() + ": decodes to silence-length audio"};
+  if (seconds < minSeconds || seconds > maxSeconds) {
+    char text[160];
+    std::snprintf(text, sizeof text, ": decodes to %.3f s, outside %.2f..%.0f s", seconds, minSeconds, maxSeconds);
+    return {file.string() + text};
+  }
   return {};
 }
 
-std::vector<std::string> OutputDecoder::problems(const fs::path& file) const {
+std::vector<std::string> OutputDecoder::problems(const fs::path& file, const std::string& kind) const {
   std::string name = file.filename().string();
   try {
     if (endsWith(name, ".png") || endsWith(name, ".pvr.ccz")) {
@@ -165,7 +172,8 @@ std::vector<std::string> OutputDecoder::problems(const fs::path& file) const {
       if (image.empty()) return {file.string() + ": empty image"};
       return {};
     }
-    if (endsWith(name, ".mp3")) return checkMp3(file);
+    if (endsWith(name, ".mp3"))
+      return kind == "music" ? checkMp3(file, 4.0, 300.0) : checkMp3(file, 0.02, 8.0);
     if (endsWith(name, ".plist")) return checkPlist(file);
     if (endsWith(name, ".fnt")) return checkFnt(file);
   } catch (const std::exception& e) {

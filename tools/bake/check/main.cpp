@@ -8,6 +8,7 @@
 #include "tools/bake/check/OutputDecoder.h"
 
 #include <cstdio>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,15 @@ int main(int argc, char** argv) {
       for (const auto& out : job.outputs)
         if (!fs::exists(out)) broken.push_back(out.string() + ": its source exists but it was not baked");
 
+    std::map<std::string, std::string> kinds;
+    for (const auto& row : catalogue.rows()) kinds[row.name] = row.kind;
     check::OutputDecoder decoder;
     size_t files = 0;
     if (fs::exists(baked))
       for (const auto& e : fs::recursive_directory_iterator(baked)) {
         if (!e.is_regular_file()) continue;
         ++files;
-        for (auto& p : decoder.problems(e.path())) broken.push_back(std::move(p));
+        for (auto& p : decoder.problems(e.path(), kinds[e.path().filename().string()])) broken.push_back(std::move(p));
       }
 
     auto missing = check::missingRows(catalogue, baked);
