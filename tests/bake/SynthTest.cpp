@@ -2,6 +2,7 @@
 #include "tools/bake/Loudness.h"
 #include "tools/bake/MusicRecipe.h"
 #include "tools/bake/SoundRecipe.h"
+#include "tools/bake/Speech.h"
 #include "tools/bake/Synth.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,14 @@ TEST(MusicRecipe, PatternsRepeatToFillTheBars) {
   EXPECT_GT(peak(s, 0, bar), 0.1);
   EXPECT_LT(peak(s, bar + 100, 2 * bar - 100), 1e-6);
   EXPECT_GT(peak(s, 2 * bar, 3 * bar), 0.1);
+}
+
+TEST(Speech, SpeedingUpShortensTheWord) {
+  auto normal = bake::speak("ready", "en", 60, 175, 1.0, 1.0);
+  auto cartoon = bake::speak("ready", "en", 60, 175, 1.5, 1.0);
+  ASSERT_GT(normal.size(), static_cast<size_t>(bake::kSampleRate / 10));
+  EXPECT_GT(peak(normal, 0, normal.size()), 0.05);
+  EXPECT_NEAR(double(cartoon.size()) / normal.size(), 1 / 1.5, 0.02);
 }
 
 class BrokenMusicRecipe : public ::testing::TestWithParam<const char*> {};
