@@ -65,7 +65,7 @@ TEST(SoundRecipe, LayersMixAndTheResultReachesTheHouseLevel) {
   EXPECT_EQ(r.layers[1].notesHz[1], 0);
   auto s = bake::renderSound(r);
   EXPECT_NEAR(double(s.size()) / bake::kSampleRate, 0.38, 0.001);
-  EXPECT_NEAR(bake::loudestWindowDb(s), -16, 0.5);
+  EXPECT_NEAR(bake::loudestWindowLufs(s), -16, 0.5);
   EXPECT_LE(peak(s, 0, s.size()), 1.0);
 }
 
@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Recipes, BrokenSoundRecipe,
                          ::testing::Values("", "tone buzz at 0", "tone square freq Q4", "tone square at x",
                                            "notes square step 0.1", "notes square H5", "hum 3",
                                            "tone square dur"));
+
+TEST(Loudness, FullScaleSineAt1kHzReadsAsMinus3Lufs) {
+  std::vector<float> s;
+  bake::Voice v;
+  v.wave = bake::Wave::Sine;
+  v.startHz = v.endHz = 997;
+  v.envelope.attack = v.envelope.release = 0;
+  bake::addNote(s, v, 0, 1.0, false);
+  EXPECT_NEAR(bake::loudestWindowLufs(s), -3.01, 0.1);
+}
 
 TEST(Loudness, LoudPeaksAreLimitedBelowFullScale) {
   std::vector<float> s(bake::kSampleRate, 0.01f);

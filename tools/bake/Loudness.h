@@ -1,14 +1,15 @@
 // Brings an effect or a loop to the house loudness: the loudest 400 ms window
-// is set to the target RMS level, and peaks are softly limited below full scale.
+// (momentary loudness, K-weighted as broadcast meters do) is set to the
+// target, and peaks are softly limited below full scale.
 #pragma once
 
 #include <vector>
 
 namespace bake {
 
-// Level in dB (full-scale sine = -3 dB) of the loudest 400 ms window.
-double loudestWindowDb(const std::vector<float>& samples);
+// LUFS of the loudest 400 ms window (the whole sound when it is shorter).
+double loudestWindowLufs(const std::vector<float>& samples);
 
-void normaliseLoudness(std::vector<float>& samples, double targetDb);
+void normaliseLoudness(std::vector<float>& samples, double targetLufs);
 
 }  // namespace bake
