@@ -5,6 +5,7 @@
 #include "tools/bake/Catalogue.h"
 #include "tools/bake/SourceScan.h"
 #include "tools/bake/check/CatalogueCoverage.h"
+#include "tools/bake/check/DataReferences.h"
 #include "tools/bake/check/OutputDecoder.h"
 
 #include <cstdio>
@@ -44,6 +45,23 @@ int main(int argc, char** argv) {
     }
     std::printf("checked %zu baked files; %zu catalogue rows still missing (%zu shared, %zu per level)\n",
                 files, missing.size(), shared, missing.size() - shared);
+
+    // What the data files name must exist too; units the tally cannot draw
+    // are a fault now, absent level art is still being drawn.
+    auto refs = check::readDataReferences(baked);
+    for (auto& p : refs.problems) broken.push_back(std::move(p));
+    size_t absentArt = 0;
+    for (const auto& image : refs.images)
+      if (!fs::exists(baked / image)) {
+        std::printf("missing (named by Levels.plist): %s\n", image.c_str());
+        ++absentArt;
+      }
+    if (!refs.unitChars.empty()) {
+      auto glyphs = fs::exists(baked / "abadi.fnt") ? check::fontChars(baked / "abadi.fnt") : std::set<char32_t>{};
+      for (char32_t c : refs.unitChars)
+        if (!glyphs.count(c)) broken.push_back("abadi.fnt has no glyph for U+" + std::to_string(unsigned(c)) + " of a score_unit");
+    }
+    std::printf("%zu level images named by the data files still missing\n", absentArt);
   } catch (const std::exception& e) {
     broken.push_back(e.what());
   }
