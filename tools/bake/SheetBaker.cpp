@@ -7,11 +7,16 @@
 #include "tools/bake/PvrCcz.h"
 #include "tools/bake/ShelfPacker.h"
 
+#include <cstdio>
+
 namespace bake {
 
 namespace {
 
 constexpr int kGap = 2;
+// The texture size every GLES 2 device must accept; larger still loads on the
+// desktop, so it is a warning for the artist, not an error.
+constexpr int kPortableTextureSide = 2048;
 
 }  // namespace
 
@@ -36,6 +41,9 @@ void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
     trimmed.push_back(f.image.crop(b));
   }
   Packing packing = packShelves(sizes, kGap);
+  if (packing.width > kPortableTextureSide || packing.height > kPortableTextureSide)
+    std::fprintf(stderr, "bake: warning: %s packs into %dx%d, over %d on a side\n", spec.name.c_str(),
+                 packing.width, packing.height, kPortableTextureSide);
   Image texture(packing.width, packing.height);
   std::vector<PlacedFrame> placed;
   for (size_t i = 0; i < frames.size(); ++i) {
