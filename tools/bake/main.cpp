@@ -6,6 +6,7 @@
 #include "tools/bake/ContactJobs.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/JobRunner.h"
+#include "tools/bake/OutputManifest.h"
 #include "tools/bake/SourceScan.h"
 #include "tools/bake/Stamps.h"
 
@@ -45,9 +46,14 @@ int main(int argc, char** argv) {
     auto jobs = bake::scanSources(paths, catalogue);
     auto assets = bake::runJobs(jobs, stamps, self.hex(), threads);
     int status = report("assets", assets);
-    auto contacts = bake::runJobs(bake::contactJobs(jobs, assets.hashes, contactDir), stamps,
-                                  self.hex(), threads);
+    auto contactList = bake::contactJobs(jobs, assets.hashes, contactDir);
+    auto contacts = bake::runJobs(contactList, stamps, self.hex(), threads);
     status |= report("contact sheets", contacts);
+    std::vector<fs::path> written;
+    for (const auto* list : {&jobs, &contactList})
+      for (const auto& job : *list) written.insert(written.end(), job.outputs.begin(), job.outputs.end());
+    if (int removed = bake::replaceManifest(fs::path(argv[4]) / "outputs.txt", written))
+      std::printf("bake: removed %d outputs whose sources are gone\n", removed);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("bake: %.2f s\n", seconds);
     return status;
