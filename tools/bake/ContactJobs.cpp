@@ -3,29 +3,13 @@
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/FrameListReader.h"
-#include "tools/bake/PvrCcz.h"
+#include "tools/bake/TextureFile.h"
 
 namespace fs = std::filesystem;
 
 namespace bake {
 
 namespace {
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-Image loadPicture(const fs::path& p) {
-  std::string name = p.filename().string();
-  if (endsWith(name, ".pvr.ccz")) return decodePvrCcz(readBytes(p), p.string());
-  return Image::loadPng(p.string());
-}
-
-bool isPicture(const fs::path& p) {
-  std::string name = p.filename().string();
-  return endsWith(name, ".png") || endsWith(name, ".pvr.ccz");
-}
-
 
 // A picture's contact items: the frames of a sheet one by one (a sheet with
 // two textures shows once, from the png), or the picture itself.
@@ -35,14 +19,17 @@ void addItems(const fs::path& p, std::vector<ContactItem>& items) {
   std::string prefix = endsWith(folder, ".lproj") ? folder + "/" : "";
   std::string base = name.substr(0, name.find('.'));
   fs::path plist = p.parent_path() / (base + ".plist");
-  if (!fs::exists(plist)) {
-    items.push_back({prefix + name, loadPicture(p)});
+  FrameList list;
+  if (fs::exists(plist)) list = readFrameList(readText(plist), plist.string());
+  // A plain image may share a sheet's base name; only the texture the plist
+  // names is cut into frames.
+  if (list.textureFile != name) {
+    bool pvrTwin = list.textureFile == base + ".png" && name == base + ".pvr.ccz";
+    if (!pvrTwin) items.push_back({prefix + name, loadTextureFile(p)});
     return;
   }
-  if (endsWith(name, ".pvr.ccz") && fs::exists(p.parent_path() / (base + ".png"))) return;
-  Image texture = loadPicture(p);
-  for (const auto& f : distinctFrames(readFrameList(readText(plist), plist.string())))
-    items.push_back({prefix + f.name, texture.crop(f.rect)});
+  Image texture = loadTextureFile(p);
+  for (const auto& f : distinctFrames(list)) items.push_back({prefix + f.name, texture.crop(f.rect)});
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ std::vector<Job> contactJobs(const std::vector<Job>& jobs,
     c.id = "contact " + job.group;
     c.settings += job.id + "=" + hashes.at(job.id) + "\n";
     for (const auto& out : job.outputs)
-      if (isPicture(out)) c.inputs.push_back(out);
+      if (isTextureFile(out)) c.inputs.push_back(out);
   }
   std::vector<Job> out;
   for (auto& [group, job] : byGroup) {

@@ -35,6 +35,10 @@ void writeText(const std::filesystem::path& path, std::string_view text) {
   writeBytes(path, text.data(), text.size());
 }
 
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
 bool isSafeAssetName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;
   for (char c : name) {

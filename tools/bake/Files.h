@@ -20,4 +20,6 @@ void writeText(const std::filesystem::path& path, std::string_view text);
 // a dot: such a name cannot leave the folder it is joined to.
 bool isSafeAssetName(std::string_view name);
 
+bool endsWith(std::string_view text, std::string_view tail);
+
 }  // namespace bake

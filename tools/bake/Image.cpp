@@ -31,6 +31,9 @@ PixelRect Image::opaqueBounds() const {
 }
 
 Image Image::crop(const PixelRect& r) const {
+  if (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.x + r.width > width_ || r.y + r.height > height_)
+    throw BakeError("a rectangle reaches outside its " + std::to_string(width_) + "x" + std::to_string(height_) +
+                    " image");
   Image out(r.width, r.height);
   for (int y = 0; y < r.height; ++y)
     std::copy_n(&pixels_[static_cast<size_t>(r.y + y) * width_ + r.x], r.width,
@@ -44,20 +47,14 @@ void Image::blit(const Image& src, int x, int y) {
                 &pixels_[static_cast<size_t>(y + row) * width_ + x]);
 }
 
-std::vector<uint8_t> Image::rgbaBytes(bool premultiplied) const {
+std::vector<uint8_t> Image::premultipliedRgba() const {
   std::vector<uint8_t> out(pixels_.size() * 4);
   for (size_t i = 0; i < pixels_.size(); ++i) {
     uint32_t p = pixels_[i];
-    uint32_t a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-    if (!premultiplied && a != 0 && a != 255) {
-      r = std::min(255u, (r * 255 + a / 2) / a);
-      g = std::min(255u, (g * 255 + a / 2) / a);
-      b = std::min(255u, (b * 255 + a / 2) / a);
-    }
-    out[i * 4 + 0] = static_cast<uint8_t>(r);
-    out[i * 4 + 1] = static_cast<uint8_t>(g);
-    out[i * 4 + 2] = static_cast<uint8_t>(b);
-    out[i * 4 + 3] = static_cast<uint8_t>(a);
+    out[i * 4 + 0] = static_cast<uint8_t>(p >> 16);
+    out[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
+    out[i * 4 + 2] = static_cast<uint8_t>(p);
+    out[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
   }
   return out;
 }

@@ -42,11 +42,12 @@ public:
   // The smallest rectangle holding every pixel with non-zero alpha; an empty
   // rectangle at (0,0) when the image is fully transparent.
   PixelRect opaqueBounds() const;
+  // Throws BakeError when `r` reaches outside the image.
   Image crop(const PixelRect& r) const;
   void blit(const Image& src, int x, int y);
 
-  // Straight (non-premultiplied) RGBA bytes, or premultiplied ones, top row first.
-  std::vector<uint8_t> rgbaBytes(bool premultiplied) const;
+  // Premultiplied RGBA bytes, top row first (the .pvr.ccz pixel layout).
+  std::vector<uint8_t> premultipliedRgba() const;
 
   static Image fromSurface(cairo_surface_t* surface);
   static Image loadPng(const std::string& path);

@@ -40,7 +40,7 @@ std::vector<uint8_t> encodePvrCcz(const Image& image) {
   putLittle32(pvr, 24, static_cast<uint32_t>(image.height()));
   putLittle32(pvr, 28, static_cast<uint32_t>(image.width()));
   for (size_t at : {32u, 36u, 40u, 44u}) putLittle32(pvr, at, 1);
-  auto pixels = image.rgbaBytes(true);
+  auto pixels = image.premultipliedRgba();
   pvr.insert(pvr.end(), pixels.begin(), pixels.end());
 
   uLongf packedSize = compressBound(pvr.size());

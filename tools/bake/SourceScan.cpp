@@ -4,6 +4,7 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/FontBaker.h"
 #include "tools/bake/FrameNames.h"
+#include "tools/bake/Languages.h"
 #include "tools/bake/Mp3Encoder.h"
 #include "tools/bake/MusicRecipe.h"
 #include "tools/bake/SheetBaker.h"
@@ -20,7 +21,6 @@ namespace bake {
 
 namespace {
 
-const char* const kLanguages[] = {"en.lproj", "zh-Hans.lproj", "ko.lproj", "ja.lproj"};
 constexpr int kEffectKbps = 96, kMusicKbps = 128;
 
 std::vector<fs::path> sortedEntries(const fs::path& folder) {
@@ -180,7 +180,7 @@ std::vector<Job> scanSources(const BakePaths& paths, const Catalogue& catalogue)
   std::vector<Job> jobs;
   scanImages(paths.sources / "images", paths.output, "", jobs);
   scanSheets(paths.sources / "sheets", paths.output, catalogue, "", jobs);
-  for (const char* lang : kLanguages) {
+  for (const char* lang : kLanguageFolders) {
     fs::path source = paths.sources / "lang" / lang, out = paths.output / lang;
     scanImages(source, out, "lang", jobs);
     scanSheets(source / "sheets", out, catalogue, "lang", jobs);

@@ -15,7 +15,6 @@ class Hasher {
 public:
   void add(std::string_view bytes);
   void addFile(const std::filesystem::path& path);
-  uint64_t value() const { return state_; }
   std::string hex() const;
 
 private:

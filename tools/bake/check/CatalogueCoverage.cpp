@@ -1,12 +1,12 @@
 #include "tools/bake/check/CatalogueCoverage.h"
 
+#include "tools/bake/Languages.h"
+
 namespace fs = std::filesystem;
 
 namespace check {
 
 namespace {
-
-const char* const kLanguages[] = {"en.lproj", "zh-Hans.lproj", "ko.lproj", "ja.lproj"};
 
 std::vector<std::string> filesOf(const bake::CatalogueRow& row) {
   if (row.kind != "sheet") return {row.name};
@@ -31,7 +31,7 @@ std::vector<MissingRow> missingRows(const bake::Catalogue& catalogue, const fs::
     if (row.kind == "sysfont") continue;
     auto files = filesOf(row);
     std::string inLanguages;
-    for (const char* lang : kLanguages)
+    for (const char* lang : bake::kLanguageFolders)
       if (inLanguages.empty()) inLanguages = firstAbsent(baked / lang, files);
     std::string absent;
     if (row.kind == "langimage" || row.kind == "data") absent = inLanguages;

@@ -3,7 +3,9 @@
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Image.h"
-#include "tools/bake/PvrCcz.h"
+#include "tools/bake/FrameListReader.h"
+#include "tools/bake/TextureFile.h"
+#include "tools/bake/check/PlistNodes.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,58 +21,21 @@ namespace check {
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bake::Image loadTexture(const fs::path& p) {
-  if (endsWith(p.filename().string(), ".pvr.ccz")) return bake::decodePvrCcz(bake::readBytes(p), p.string());
-  return bake::Image::loadPng(p.string());
-}
-
-// "{{x,y},{w,h}}" or "{w,h}" into numbers.
-std::vector<int> numbersIn(const std::string& text) {
-  std::vector<int> out;
-  int sign = 1, value = 0;
-  bool inNumber = false;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
-      inNumber = true;
-    } else {
-      if (inNumber) out.push_back(sign * value);
-      sign = c == '-' ? -1 : 1;
-      value = 0;
-      inNumber = false;
-    }
-  }
-  if (inNumber) out.push_back(sign * value);
-  return out;
-}
-
-pugi::xml_node valueFor(pugi::xml_node dict, const char* key) {
-  for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
-    if (std::string(k.text().get()) == key) return k.next_sibling();
-  return {};
-}
-
-std::vector<std::string> checkFramePlist(const fs::path& file, pugi::xml_node root) {
-  std::vector<std::string> problems;
-  auto frames = valueFor(root, "frames");
-  std::string texture = valueFor(valueFor(root, "metadata"), "textureFileName").text().get();
-  if (texture.empty() || !bake::isSafeAssetName(texture))
+std::vector<std::string> checkFramePlist(const fs::path& file) {
+  auto list = bake::readFrameList(bake::readText(file), file.string());
+  if (list.textureFile.empty() || !bake::isSafeAssetName(list.textureFile))
     return {file.string() + ": the frame list names no usable texture"};
-  fs::path texturePath = file.parent_path() / texture;
-  if (!fs::exists(texturePath)) return {file.string() + ": its texture " + texture + " does not exist"};
-  bake::Image image = loadTexture(texturePath);
-  int count = 0;
-  for (auto k = frames.child("key"); k; k = k.next_sibling("key"), ++count) {
-    auto r = numbersIn(valueFor(k.next_sibling(), "frame").text().get());
-    bool inside = r.size() == 4 && r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 &&
-                  r[0] + r[2] <= image.width() && r[1] + r[3] <= image.height();
-    if (!inside) problems.push_back(file.string() + ": frame " + k.text().get() + " lies outside " + texture);
+  fs::path texturePath = file.parent_path() / list.textureFile;
+  if (!fs::exists(texturePath)) return {file.string() + ": its texture " + list.textureFile + " does not exist"};
+  bake::Image image = bake::loadTextureFile(texturePath);
+  std::vector<std::string> problems;
+  for (const auto& f : list.frames) {
+    const auto& r = f.rect;
+    bool inside = r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= image.width() &&
+                  r.y + r.height <= image.height();
+    if (!inside) problems.push_back(file.string() + ": frame " + f.name + " lies outside " + list.textureFile);
   }
-  if (count == 0) problems.push_back(file.string() + ": no frames");
+  if (list.frames.empty()) problems.push_back(file.string() + ": no frames");
   return problems;
 }
 
@@ -80,7 +45,7 @@ std::vector<std::string> checkPlist(const fs::path& file) {
   if (!parsed) return {file.string() + ": not XML: " + parsed.description()};
   auto root = doc.child("plist").child("dict");
   if (!root) return {file.string() + ": not a property list with a dictionary"};
-  if (valueFor(root, "frames")) return checkFramePlist(file, root);
+  if (valueFor(root, "frames")) return checkFramePlist(file);
   return {};
 }
 
@@ -167,15 +132,15 @@ std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file, double mi
 std::vector<std::string> OutputDecoder::problems(const fs::path& file, const std::string& kind) const {
   std::string name = file.filename().string();
   try {
-    if (endsWith(name, ".png") || endsWith(name, ".pvr.ccz")) {
-      auto image = loadTexture(file);
+    if (bake::isTextureFile(file)) {
+      auto image = bake::loadTextureFile(file);
       if (image.empty()) return {file.string() + ": empty image"};
       return {};
     }
-    if (endsWith(name, ".mp3"))
+    if (bake::endsWith(name, ".mp3"))
       return kind == "music" ? checkMp3(file, 4.0, 300.0) : checkMp3(file, 0.02, 8.0);
-    if (endsWith(name, ".plist")) return checkPlist(file);
-    if (endsWith(name, ".fnt")) return checkFnt(file);
+    if (bake::endsWith(name, ".plist")) return checkPlist(file);
+    if (bake::endsWith(name, ".fnt")) return checkFnt(file);
   } catch (const std::exception& e) {
     return {e.what()};
   }
