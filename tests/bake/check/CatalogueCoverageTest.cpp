@@ -28,6 +28,10 @@ protected:
     for (const auto& m : check::missingRows(catalogue, folder.path())) names.push_back(m.row->name);
     return names;
   }
+  bool isMissing(const std::string& name) {
+    auto now = missing();
+    return std::find(now.begin(), now.end(), name) != now.end();
+  }
 };
 
 TEST_F(Coverage, EmptyTreeMissesEveryFileRowButNoSystemFont) {
@@ -36,21 +40,17 @@ TEST_F(Coverage, EmptyTreeMissesEveryFileRowButNoSystemFont) {
 
 TEST_F(Coverage, LanguageImageNeedsEveryLanguage) {
   for (const char* lang : {"en", "zh-Hans", "ko"}) touch(std::string(lang) + ".lproj/win_zh_ad.png");
-  auto now = missing();
-  EXPECT_NE(std::find(now.begin(), now.end(), "win_zh_ad.png"), now.end());
+  EXPECT_TRUE(isMissing("win_zh_ad.png"));
   touch("ja.lproj/win_zh_ad.png");
-  now = missing();
-  EXPECT_EQ(std::find(now.begin(), now.end(), "win_zh_ad.png"), now.end());
+  EXPECT_FALSE(isMissing("win_zh_ad.png"));
 }
 
 TEST_F(Coverage, SheetNeedsItsPlistAndTheTextureItsRowNames) {
   touch("rank.plist");
   touch("rank.png");  // the wrong texture kind
-  auto now = missing();
-  EXPECT_NE(std::find(now.begin(), now.end(), "rank"), now.end());
+  EXPECT_TRUE(isMissing("rank"));
   touch("rank.pvr.ccz");
-  now = missing();
-  EXPECT_EQ(std::find(now.begin(), now.end(), "rank"), now.end());
+  EXPECT_FALSE(isMissing("rank"));
 }
 
 TEST_F(Coverage, SheetInEveryLanguageFolderCounts) {
@@ -58,8 +58,7 @@ TEST_F(Coverage, SheetInEveryLanguageFolderCounts) {
     touch(std::string(lang) + ".lproj/level_22_piao.plist");
     touch(std::string(lang) + ".lproj/level_22_piao.png");
   }
-  auto now = missing();
-  EXPECT_EQ(std::find(now.begin(), now.end(), "level_22_piao"), now.end());
+  EXPECT_FALSE(isMissing("level_22_piao"));
 }
 
 }  // namespace
