@@ -2,6 +2,7 @@
 
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/FntFile.h"
 #include "tools/bake/FrameListReader.h"
 #include "tools/bake/TextureFile.h"
 
@@ -10,6 +11,17 @@ namespace fs = std::filesystem;
 namespace bake {
 
 namespace {
+
+// A sample line set with a baked font, so spacing and baselines show.
+void addFontSample(const fs::path& fnt, std::vector<ContactItem>& items) {
+  auto font = parseFnt(readText(fnt), fnt.string());
+  std::map<int, Image> pages;
+  for (const auto& [id, name] : font.pages) pages[id] = loadTextureFile(fnt.parent_path() / name);
+  std::u32string sample;
+  for (const auto& g : font.glyphs)
+    if (sample.size() < 12) sample += g.id;
+  items.push_back({fnt.filename().string() + " sample", setLine(font, pages, sample)});
+}
 
 // A picture's contact items: the frames of a sheet one by one (a sheet with
 // two textures shows once, from the png), or the picture itself.
@@ -44,7 +56,7 @@ std::vector<Job> contactJobs(const std::vector<Job>& jobs,
     c.id = "contact " + job.group;
     c.settings += job.id + "=" + hashes.at(job.id) + "\n";
     for (const auto& out : job.outputs)
-      if (isTextureFile(out)) c.inputs.push_back(out);
+      if (isTextureFile(out) || endsWith(out.filename().string(), ".fnt")) c.inputs.push_back(out);
   }
   std::vector<Job> out;
   for (auto& [group, job] : byGroup) {
@@ -56,8 +68,11 @@ std::vector<Job> contactJobs(const std::vector<Job>& jobs,
     job.inputs.clear();
     job.run = [group, pictures, sheet] {
       std::vector<ContactItem> items;
-      for (const auto& p : pictures)
-        if (fs::exists(p)) addItems(p, items);  // a missing one's own job failed and says so
+      for (const auto& p : pictures) {
+        if (!fs::exists(p)) continue;  // its own job failed and says so
+        if (endsWith(p.filename().string(), ".fnt")) addFontSample(p, items);
+        else addItems(p, items);
+      }
       contactSheet(group, items).savePng(sheet.string());
     };
     out.push_back(std::move(job));

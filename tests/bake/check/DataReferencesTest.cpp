@@ -36,7 +36,9 @@ TEST_F(DataReferencesTest, LocalizedUnitBringsItsCharacters) {
 }
 
 TEST_F(DataReferencesTest, FontCharsAreTheCharIds) {
-  bake::writeText(folder.path() / "f.fnt", "info face=\"f\"\nchars count=2\nchar id=48 x=0\nchar id=32 x=1\n");
+  bake::writeText(folder.path() / "f.fnt", "info face=\"f\"\nchars count=2\n"
+                  "char id=48 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=15\n"
+                  "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=3 page=0 chnl=15\n");
   EXPECT_EQ(check::fontChars(folder.path() / "f.fnt"), (std::set<char32_t>{U'0', U' '}));
 }
 

@@ -1,13 +1,13 @@
 #include "tools/bake/check/DataReferences.h"
 
 #include "tools/bake/Files.h"
+#include "tools/bake/FntFile.h"
 #include "tools/bake/Languages.h"
 #include "tools/bake/Utf8.h"
 #include "tools/bake/check/PlistNodes.h"
 
 #include <pugixml.hpp>
 
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -52,13 +52,7 @@ DataReferences readDataReferences(const fs::path& baked) {
 
 std::set<char32_t> fontChars(const fs::path& fnt) {
   std::set<char32_t> chars;
-  std::istringstream in(bake::readText(fnt));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("char ", 0) != 0) continue;
-    auto at = line.find(" id=");
-    if (at != std::string::npos) chars.insert(static_cast<char32_t>(std::stoul(line.substr(at + 4))));
-  }
+  for (const auto& g : bake::parseFnt(bake::readText(fnt), fnt.string()).glyphs) chars.insert(g.id);
   return chars;
 }
 

@@ -3,6 +3,7 @@
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Image.h"
+#include "tools/bake/FntFile.h"
 #include "tools/bake/FrameListReader.h"
 #include "tools/bake/TextureFile.h"
 #include "tools/bake/check/PlistNodes.h"
@@ -13,7 +14,6 @@
 
 #include <cstdio>
 #include <map>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -49,52 +49,25 @@ std::vector<std::string> checkPlist(const fs::path& file) {
   return {};
 }
 
-std::map<std::string, std::string> fields(const std::string& line) {
-  std::map<std::string, std::string> out;
-  std::istringstream in(line);
-  std::string word;
-  in >> word;
-  while (in >> word) {
-    auto eq = word.find('=');
-    if (eq == std::string::npos) continue;
-    std::string value = word.substr(eq + 1);
-    if (!value.empty() && value.front() == '"') {
-      while (value.size() < 2 || value.back() != '"') {
-        std::string more;
-        if (!(in >> more)) break;
-        value += " " + more;
-      }
-      value = value.substr(1, value.size() - 2);
-    }
-    out[word.substr(0, eq)] = value;
-  }
-  return out;
-}
-
 std::vector<std::string> checkFnt(const fs::path& file) {
+  auto font = bake::parseFnt(bake::readText(file), file.string());
   std::vector<std::string> problems;
-  std::istringstream in(bake::readText(file));
-  std::string line;
   std::map<int, bake::Image> pages;
-  int chars = 0;
-  while (std::getline(in, line)) {
-    auto f = fields(line);
-    if (line.rfind("page ", 0) == 0) {
-      fs::path page = file.parent_path() / f["file"];
-      if (!bake::isSafeAssetName(f["file"]) || !fs::exists(page)) {
-        problems.push_back(file.string() + ": page " + f["file"] + " does not exist");
-        continue;
-      }
-      pages[std::stoi(f["id"])] = bake::Image::loadPng(page.string());
-    } else if (line.rfind("char ", 0) == 0) {
-      ++chars;
-      auto page = pages.find(std::stoi(f["page"]));
-      int x = std::stoi(f["x"]), y = std::stoi(f["y"]), w = std::stoi(f["width"]), h = std::stoi(f["height"]);
-      if (page == pages.end() || x < 0 || y < 0 || x + w > page->second.width() || y + h > page->second.height())
-        problems.push_back(file.string() + ": char " + f["id"] + " lies outside its page");
-    }
+  for (const auto& [id, name] : font.pages) {
+    fs::path page = file.parent_path() / name;
+    if (!bake::isSafeAssetName(name) || !fs::exists(page))
+      problems.push_back(file.string() + ": page " + name + " does not exist");
+    else
+      pages[id] = bake::Image::loadPng(page.string());
   }
-  if (pages.empty() || chars == 0) problems.push_back(file.string() + ": no pages or no chars");
+  for (const auto& g : font.glyphs) {
+    auto page = pages.find(g.page);
+    const auto& r = g.rect;
+    if (page == pages.end() || r.x < 0 || r.y < 0 || r.x + r.width > page->second.width() ||
+        r.y + r.height > page->second.height())
+      problems.push_back(file.string() + ": char " + std::to_string(unsigned(g.id)) + " lies outside its page");
+  }
+  if (pages.empty() || font.glyphs.empty()) problems.push_back(file.string() + ": no pages or no chars");
   return problems;
 }
 
