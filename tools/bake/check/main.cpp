@@ -6,10 +6,15 @@
 #include "tools/bake/SourceScan.h"
 #include "tools/bake/check/CatalogueCoverage.h"
 #include "tools/bake/check/DataReferences.h"
+#include "tools/bake/check/FrameRequirements.h"
+#include "tools/bake/FrameListReader.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/Languages.h"
 #include "tools/bake/check/OutputDecoder.h"
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +41,20 @@ int main(int argc, char** argv) {
         ++files;
         for (auto& p : decoder.problems(e.path(), kinds[e.path().filename().string()])) broken.push_back(std::move(p));
       }
+
+    // A sheet that is there must hold every frame the game reads from it.
+    for (const auto& row : catalogue.rows()) {
+      if (row.kind != "sheet") continue;
+      std::vector<fs::path> plists{baked / (row.name + ".plist")};
+      for (const char* lang : bake::kLanguageFolders) plists.push_back(baked / lang / (row.name + ".plist"));
+      for (const auto& plist : plists) {
+        if (!fs::exists(plist)) continue;
+        std::set<std::string> names;
+        for (const auto& f : bake::readFrameList(bake::readText(plist), plist.string()).frames) names.insert(f.name);
+        for (const auto& need : check::requiredFrames(row))
+          if (!names.count(need)) broken.push_back(plist.string() + ": no frame " + need + ", which the game reads");
+      }
+    }
 
     auto missing = check::missingRows(catalogue, baked);
     size_t shared = 0;
