@@ -7,7 +7,7 @@ namespace bake {
 
 namespace {
 
-constexpr int kTile = 180, kLabel = 28, kPad = 8, kColumns = 8, kTitle = 44;
+constexpr int kTile = 180, kLabel = 28, kPad = 8, kMaxColumns = 14, kTitle = 44;
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
@@ -38,7 +38,9 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double widt
 }  // namespace
 
 Image contactSheet(const std::string& title, const std::vector<ContactItem>& items) {
-  int columns = std::max(1, std::min<int>(kColumns, static_cast<int>(items.size())));
+  // Near-square sheets read best when the whole group is looked at at once.
+  int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(double(items.size()) * 1.2))), 1, kMaxColumns);
+  columns = std::min(columns, std::max(1, static_cast<int>(items.size())));
   int rows = static_cast<int>((items.size() + columns - 1) / columns);
   int cell = kTile + kLabel + kPad;
   Image sheet(columns * (kTile + kPad) + kPad, kTitle + rows * cell + kPad);
