@@ -22,9 +22,9 @@ protected:
   baketest::TempFolder folder;
   std::vector<bake::FrameArt> frames{{"0", blockFrame()}, {"1", bake::Image(20, 10)}};
 
-  bake::FrameList bake(const bake::SheetSpec& spec) {
-    bake::bakeSheet(spec, frames, folder.path());
-    auto path = folder.path() / (spec.name + ".plist");
+  bake::FrameList bake(const bake::SheetSettings& sheet) {
+    bake::bakeSheet(sheet, frames, folder.path());
+    auto path = folder.path() / (sheet.name + ".plist");
     return bake::readFrameList(bake::readText(path), path.string());
   }
 };

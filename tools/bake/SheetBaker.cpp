@@ -20,17 +20,17 @@ constexpr int kPortableTextureSide = 2048;
 
 }  // namespace
 
-std::vector<std::string> sheetOutputs(const SheetSpec& spec) {
+std::vector<std::string> sheetOutputs(const SheetSettings& sheet) {
   std::vector<std::string> out;
-  if (spec.png) out.push_back(spec.name + ".png");
-  if (spec.pvr) out.push_back(spec.name + ".pvr.ccz");
-  out.push_back(spec.name + ".plist");
+  if (sheet.png) out.push_back(sheet.name + ".png");
+  if (sheet.pvr) out.push_back(sheet.name + ".pvr.ccz");
+  out.push_back(sheet.name + ".plist");
   return out;
 }
 
-void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
+void bakeSheet(const SheetSettings& sheet, const std::vector<FrameArt>& frames,
                const std::filesystem::path& outDir) {
-  if (frames.empty()) throw BakeError(spec.name + ": a sheet needs at least one frame");
+  if (frames.empty()) throw BakeError(sheet.name + ": a sheet needs at least one frame");
   std::vector<Image> trimmed;
   std::vector<PixelRect> bounds, sizes;
   for (const auto& f : frames) {
@@ -42,7 +42,7 @@ void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
   }
   Packing packing = packShelves(sizes, kGap);
   if (packing.width > kPortableTextureSide || packing.height > kPortableTextureSide)
-    std::fprintf(stderr, "bake: warning: %s packs into %dx%d, over %d on a side\n", spec.name.c_str(),
+    std::fprintf(stderr, "bake: warning: %s packs into %dx%d, over %d on a side\n", sheet.name.c_str(),
                  packing.width, packing.height, kPortableTextureSide);
   Image texture(packing.width, packing.height);
   std::vector<PlacedFrame> placed;
@@ -50,19 +50,19 @@ void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
     texture.blit(trimmed[i], packing.places[i].x, packing.places[i].y);
     const auto& b = bounds[i];
     const auto& src = frames[i].image;
-    placed.push_back({frameNames(spec.name, spec.scheme, frames[i].stem), packing.places[i],
+    placed.push_back({frameNames(sheet.name, sheet.scheme, frames[i].stem), packing.places[i],
                       b.x + b.width / 2.0 - src.width() / 2.0,
                       src.height() / 2.0 - (b.y + b.height / 2.0), src.width(), src.height()});
   }
   // With both textures the plist names the png: the game's plist-only loads
   // read that name, and the pvr twin shares every rectangle.
-  std::string textureFile = spec.png ? spec.name + ".png" : spec.name + ".pvr.ccz";
-  if (spec.png) texture.savePng((outDir / (spec.name + ".png")).string());
-  if (spec.pvr) {
+  std::string textureFile = sheet.png ? sheet.name + ".png" : sheet.name + ".pvr.ccz";
+  if (sheet.png) texture.savePng((outDir / (sheet.name + ".png")).string());
+  if (sheet.pvr) {
     auto bytes = encodePvrCcz(texture);
-    writeBytes(outDir / (spec.name + ".pvr.ccz"), bytes.data(), bytes.size());
+    writeBytes(outDir / (sheet.name + ".pvr.ccz"), bytes.data(), bytes.size());
   }
-  writeText(outDir / (spec.name + ".plist"),
+  writeText(outDir / (sheet.name + ".plist"),
             framePlist(placed, textureFile, packing.width, packing.height));
 }
 

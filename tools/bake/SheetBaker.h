@@ -15,16 +15,16 @@ struct FrameArt {
   Image image;
 };
 
-struct SheetSpec {
+struct SheetSettings {
   std::string name;
   bool png = true, pvr = false;
   std::string scheme = "png";
 };
 
 // The files a sheet produces, relative to its output folder.
-std::vector<std::string> sheetOutputs(const SheetSpec& spec);
+std::vector<std::string> sheetOutputs(const SheetSettings& sheet);
 
-void bakeSheet(const SheetSpec& spec, const std::vector<FrameArt>& frames,
+void bakeSheet(const SheetSettings& sheet, const std::vector<FrameArt>& frames,
                const std::filesystem::path& outDir);
 
 }  // namespace bake

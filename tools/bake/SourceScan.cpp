@@ -96,26 +96,26 @@ Job imageFamilyJob(const fs::path& folder, const fs::path& outDir) {
           }};
 }
 
-SheetSpec sheetSpecFor(const std::string& name, const Catalogue& catalogue) {
-  SheetSpec spec{name};
+SheetSettings sheetSettingsFor(const std::string& name, const Catalogue& catalogue) {
+  SheetSettings sheet{name};
   if (const auto* row = catalogue.sheet(name)) {
-    spec.png = row->wantsPng();
-    spec.pvr = row->wantsPvr();
-    spec.scheme = row->scheme.rfind("png:", 0) == 0 ? "png" : row->scheme;
+    sheet.png = row->wantsPng();
+    sheet.pvr = row->wantsPvr();
+    sheet.scheme = row->scheme.rfind("png:", 0) == 0 ? "png" : row->scheme;
   }
-  return spec;
+  return sheet;
 }
 
 Job sheetJob(const fs::path& folder, const fs::path& outDir, const Catalogue& catalogue,
              const std::string& group) {
   std::string name = folder.filename().string();
   if (!isSafeAssetName(name)) throw BakeError(folder.string() + ": not a safe sheet name");
-  SheetSpec spec = sheetSpecFor(name, catalogue);
+  SheetSettings sheet = sheetSettingsFor(name, catalogue);
   std::vector<fs::path> outputs;
-  for (const auto& f : sheetOutputs(spec)) outputs.push_back(outDir / f);
-  std::string settings = name + (spec.png ? " png" : "") + (spec.pvr ? " pvr" : "") + " " + spec.scheme;
+  for (const auto& f : sheetOutputs(sheet)) outputs.push_back(outDir / f);
+  std::string settings = name + (sheet.png ? " png" : "") + (sheet.pvr ? " pvr" : "") + " " + sheet.scheme;
   return {"sheet " + name + " " + outDir.filename().string(), group.empty() ? groupOf(name) : group,
-          folderInputs(folder), settings, outputs, [folder, outDir, spec] {
+          folderInputs(folder), settings, outputs, [folder, outDir, sheet] {
             std::vector<FrameArt> frames;
             if (isTemplateFolder(folder)) {
               for (auto& [key, image] : renderTemplateRows(folder)) frames.push_back({key, std::move(image)});
@@ -128,7 +128,7 @@ Job sheetJob(const fs::path& folder, const fs::path& outDir, const Catalogue& ca
               int ia = frameIndex(a.stem), ib = frameIndex(b.stem);
               return ia >= 0 && ib >= 0 ? ia < ib : a.stem < b.stem;
             });
-            bakeSheet(spec, frames, outDir);
+            bakeSheet(sheet, frames, outDir);
           }};
 }
 

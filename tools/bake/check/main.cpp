@@ -6,7 +6,7 @@
 #include "tools/bake/SourceScan.h"
 #include "tools/bake/check/CatalogueCoverage.h"
 #include "tools/bake/check/DataReferences.h"
-#include "tools/bake/check/FrameRequirements.h"
+#include "tools/bake/check/ExpectedFrames.h"
 #include "tools/bake/FrameListReader.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Languages.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         if (!fs::exists(plist)) continue;
         std::set<std::string> names;
         for (const auto& f : bake::readFrameList(bake::readText(plist), plist.string()).frames) names.insert(f.name);
-        for (const auto& need : check::requiredFrames(row))
+        for (const auto& need : check::expectedFrames(row))
           if (!names.count(need)) broken.push_back(plist.string() + ": no frame " + need + ", which the game reads");
       }
     }

@@ -1,4 +1,4 @@
-#include "tools/bake/check/FrameRequirements.h"
+#include "tools/bake/check/ExpectedFrames.h"
 
 #include "tools/bake/FrameNames.h"
 
@@ -35,7 +35,7 @@ std::vector<int> indices(const std::string& range) {
 
 }  // namespace
 
-std::vector<std::string> requiredFrames(const bake::CatalogueRow& sheet) {
+std::vector<std::string> expectedFrames(const bake::CatalogueRow& sheet) {
   std::vector<std::string> names;
   if (sheet.scheme.rfind("png:", 0) == 0) {
     auto prefixes = split(sheet.scheme.substr(4), '|');

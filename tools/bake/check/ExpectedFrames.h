@@ -10,6 +10,6 @@
 
 namespace check {
 
-std::vector<std::string> requiredFrames(const bake::CatalogueRow& sheet);
+std::vector<std::string> expectedFrames(const bake::CatalogueRow& sheet);
 
 }  // namespace check
