@@ -1,0 +1,53 @@
+// Times the asset baker: a bake of an unchanged tree (hashing every source and
+// skipping every job), the texture encoder, and rendering the menu music.
+#include <benchmark/benchmark.h>
+
+#include "tools/bake/Catalogue.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/JobRunner.h"
+#include "tools/bake/MusicRecipe.h"
+#include "tools/bake/PvrCcz.h"
+#include "tools/bake/SourceScan.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_UnchangedBake(benchmark::State& state) {
+  fs::path sources = QUILLOP_ASSET_SOURCES;
+  fs::path out = fs::temp_directory_path() / "quillop-bake-bench";
+  auto catalogue = bake::Catalogue::load((sources / "catalogue.tsv").string());
+  bake::StampStore stamps(out / "stamps");
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
+  for (auto _ : state) {
+    auto report = bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
+    benchmark::DoNotOptimize(report.skipped);
+  }
+  fs::remove_all(out);
+}
+BENCHMARK(BM_UnchangedBake)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePvrCcz(benchmark::State& state) {
+  auto side = static_cast<int>(state.range(0));
+  bake::Image image(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) image.at(x, y) = (x * 7 + y * 13) % 97 < 40 ? 0xff6ec6f5u : 0u;
+  for (auto _ : state) benchmark::DoNotOptimize(bake::encodePvrCcz(image));
+  state.SetBytesProcessed(state.iterations() * int64_t(side) * side * 4);
+}
+BENCHMARK(BM_EncodePvrCcz)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+void BM_RenderMenuMusic(benchmark::State& state) {
+  fs::path recipe = fs::path(QUILLOP_ASSET_SOURCES) / "music" / "bg_all.music";
+  auto music = bake::parseMusicRecipe(bake::readText(recipe), recipe.string());
+  for (auto _ : state) benchmark::DoNotOptimize(bake::renderMusic(music));
+}
+BENCHMARK(BM_RenderMenuMusic)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,143 @@
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Loudness.h"
+#include "tools/bake/MusicRecipe.h"
+#include "tools/bake/SoundRecipe.h"
+#include "tools/bake/Speech.h"
+#include "tools/bake/Synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Note {
+  const char* text;
+  double hz;
+};
+
+class NoteNames : public ::testing::TestWithParam<Note> {};
+
+TEST_P(NoteNames, GiveEqualTemperedFrequencies) {
+  EXPECT_NEAR(bake::noteHz(GetParam().text), GetParam().hz, 0.01) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, NoteNames,
+                         ::testing::Values(Note{"A4", 440}, Note{"C4", 261.63}, Note{"C#5", 554.37},
+                                           Note{"Bb3", 233.08}, Note{"A0", 27.5}, Note{"1500", 1500},
+                                           Note{"H4", -1}, Note{"C", -1}, Note{"C44", -1}, Note{"x", -1}));
+
+double peak(const std::vector<float>& s, size_t from, size_t to) {
+  double m = 0;
+  for (size_t i = from; i < std::min(to, s.size()); ++i) m = std::max(m, double(std::abs(s[i])));
+  return m;
+}
+
+TEST(Synth, NoteStartsAndEndsSilentAndHasItsLength) {
+  std::vector<float> out;
+  bake::Voice v;
+  v.envelope.attack = 0.01;
+  v.envelope.release = 0.01;
+  bake::addNote(out, v, 0.1, 0.2, false);
+  EXPECT_EQ(out.size(), static_cast<size_t>(0.3 * bake::kSampleRate));
+  EXPECT_EQ(peak(out, 0, 4410), 0.0);
+  EXPECT_LT(std::abs(out[4410]), 0.01);
+  EXPECT_LT(std::abs(out.back()), 0.01);
+  EXPECT_GT(peak(out, 6000, 12000), 0.5);
+}
+
+TEST(Synth, WrappedNoteContinuesAtTheStart) {
+  std::vector<float> loop(bake::kSampleRate / 2, 0.0f);
+  bake::Voice v;
+  bake::addNote(loop, v, 0.4, 0.2, true);
+  EXPECT_EQ(loop.size(), static_cast<size_t>(bake::kSampleRate / 2));
+  EXPECT_GT(peak(loop, 0, 2000), 0.5);  // the last 0.1 s landed at the start
+}
+
+TEST(SoundRecipe, LayersMixAndTheResultReachesTheHouseLevel) {
+  auto r = bake::parseSoundRecipe(
+      "tone square at 0 dur 0.05 freq 1500 -> 900\n"
+      "notes triangle at 0.1 step 0.1 len 0.08 C5 . E5 vol 0.5\n",
+      "t");
+  ASSERT_EQ(r.layers.size(), 2u);
+  EXPECT_EQ(r.layers[1].notesHz.size(), 3u);
+  EXPECT_EQ(r.layers[1].notesHz[1], 0);
+  auto s = bake::renderSound(r);
+  EXPECT_NEAR(double(s.size()) / bake::kSampleRate, 0.38, 0.001);
+  EXPECT_NEAR(bake::loudestWindowLufs(s), -16, 0.5);
+  EXPECT_LE(peak(s, 0, s.size()), 1.0);
+}
+
+class BrokenSoundRecipe : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BrokenSoundRecipe, IsRejectedWithAnError) {
+  EXPECT_THROW(bake::parseSoundRecipe(GetParam(), "t"), bake::BakeError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, BrokenSoundRecipe,
+                         ::testing::Values("", "tone buzz at 0", "tone square freq Q4", "tone square at x",
+                                           "notes square step 0.1", "notes square H5", "hum 3",
+                                           "tone square dur"));
+
+TEST(Loudness, FullScaleSineAt1kHzReadsAsMinus3Lufs) {
+  std::vector<float> s;
+  bake::Voice v;
+  v.wave = bake::Wave::Sine;
+  v.startHz = v.endHz = 997;
+  v.envelope.attack = v.envelope.release = 0;
+  bake::addNote(s, v, 0, 1.0, false);
+  EXPECT_NEAR(bake::loudestWindowLufs(s), -3.01, 0.1);
+}
+
+TEST(Loudness, LoudPeaksAreLimitedBelowFullScale) {
+  std::vector<float> s(bake::kSampleRate, 0.01f);
+  s[1000] = 1.0f;
+  bake::normaliseLoudness(s, -6);
+  EXPECT_LT(peak(s, 0, s.size()), 1.0);
+  EXPECT_GT(peak(s, 0, s.size()), 0.9);
+}
+
+TEST(MusicRecipe, LoopIsExactlyItsBarsAndDrumTailsWrapToTheStart) {
+  auto r = bake::parseMusicRecipe(
+      "tempo 240\nbars 2\nbeats 4\n"
+      "voice kick kick vol 1\n"
+      "kick | . . . . . . . x |\n",
+      "t");
+  auto s = bake::renderMusic(r);
+  EXPECT_EQ(s.size(), static_cast<size_t>(2 * bake::kSampleRate));  // 2 bars of 1 s
+  // Only the last eighth of each bar strikes; the second one's 0.22 s kick
+  // runs past the end and must sound in the first 0.1 s.
+  EXPECT_GT(peak(s, 0, 4000), 0.05);
+  EXPECT_LT(peak(s, 10000, 38000), 1e-6);
+}
+
+TEST(MusicRecipe, PatternsRepeatToFillTheBars) {
+  auto r = bake::parseMusicRecipe("tempo 120\nbars 4\nvoice a sine\na | C4 | . |\n", "t");
+  auto s = bake::renderMusic(r);
+  size_t bar = 2 * bake::kSampleRate;
+  EXPECT_GT(peak(s, 0, bar), 0.1);
+  EXPECT_LT(peak(s, bar + 100, 2 * bar - 100), 1e-6);
+  EXPECT_GT(peak(s, 2 * bar, 3 * bar), 0.1);
+}
+
+TEST(Speech, SpeedingUpShortensTheWord) {
+  auto normal = bake::speak("ready", "en", 60, 175, 1.0, 1.0);
+  auto cartoon = bake::speak("ready", "en", 60, 175, 1.5, 1.0);
+  ASSERT_GT(normal.size(), static_cast<size_t>(bake::kSampleRate / 10));
+  EXPECT_GT(peak(normal, 0, normal.size()), 0.05);
+  EXPECT_NEAR(double(cartoon.size()) / normal.size(), 1 / 1.5, 0.02);
+}
+
+class BrokenMusicRecipe : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BrokenMusicRecipe, IsRejectedWithAnError) {
+  EXPECT_THROW(bake::parseMusicRecipe(GetParam(), "t"), bake::BakeError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, BrokenMusicRecipe,
+                         ::testing::Values("tempo 500", "voice a organ", "a | C4 |",
+                                           "voice a sine\na | C4 Q4 |", "voice a sine\na C4",
+                                           "voice a sine vol", "tempo"));
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "tests/bake/TempFolder.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/FramePlist.h"
+#include "tools/bake/Image.h"
+#include "tools/bake/Mp3Encoder.h"
+#include "tools/bake/PvrCcz.h"
+#include "tools/bake/Synth.h"
+#include "tools/bake/check/OutputDecoder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A baked folder with one good file of each kind; each test breaks one thing.
+class AssetCheck : public ::testing::Test {
+protected:
+  baketest::TempFolder folder;
+  check::OutputDecoder decoder;
+
+  std::filesystem::path at(const std::string& name) const { return folder.path() / name; }
+
+  void writeTone(const std::string& name, double seconds) {
+    std::vector<float> samples;
+    bake::addNote(samples, bake::Voice{}, 0, seconds, false);
+    auto mp3 = bake::encodeMp3(samples, 96);
+    bake::writeBytes(at(name), mp3.data(), mp3.size());
+  }
+  void writeSheet(const std::string& texture, bake::PixelRect rect) {
+    bake::Image(8, 8).savePng(at("s.png").string());
+    bake::writeText(at("s.plist"), bake::framePlist({{{"s_0.png"}, rect, 0, 0, 8, 8}}, texture, 8, 8));
+  }
+  std::vector<std::string> problems(const std::string& name, const std::string& kind = "") {
+    return decoder.problems(at(name), kind);
+  }
+};
+
+TEST_F(AssetCheck, GoodFilesPass) {
+  writeSheet("s.png", {0, 0, 8, 8});
+  writeTone("click.mp3", 0.05);
+  auto pvr = bake::encodePvrCcz(bake::Image(4, 4));
+  bake::writeBytes(at("t.pvr.ccz"), pvr.data(), pvr.size());
+  EXPECT_TRUE(problems("s.plist").empty());
+  EXPECT_TRUE(problems("s.png").empty());
+  EXPECT_TRUE(problems("t.pvr.ccz").empty());
+  EXPECT_TRUE(problems("click.mp3", "sound").empty());
+}
+
+TEST_F(AssetCheck, FrameListWithAMissingTextureOrAFrameOutsideItFails) {
+  writeSheet("gone.png", {0, 0, 8, 8});
+  EXPECT_EQ(problems("s.plist").size(), 1u);
+  writeSheet("s.png", {4, 4, 8, 8});
+  EXPECT_EQ(problems("s.plist").size(), 1u);
+}
+
+TEST_F(AssetCheck, TruncatedPictureFails) {
+  bake::Image(16, 16).savePng(at("p.png").string());
+  auto bytes = bake::readBytes(at("p.png"));
+  bytes.resize(bytes.size() / 2);
+  bake::writeBytes(at("p.png"), bytes.data(), bytes.size());
+  EXPECT_FALSE(problems("p.png").empty());
+}
+
+TEST_F(AssetCheck, SoundsMustDecodeToALengthTheirKindAllows) {
+  writeTone("loop.mp3", 1.0);
+  EXPECT_TRUE(problems("loop.mp3", "sound").empty());
+  EXPECT_FALSE(problems("loop.mp3", "music").empty());  // a music loop that short is a broken recipe
+  bake::writeText(at("noise.mp3"), "not an mp3 at all");
+  EXPECT_FALSE(problems("noise.mp3", "sound").empty());
+}
+
+TEST_F(AssetCheck, BitmapFontWithAGlyphOutsideItsPageFails) {
+  bake::Image(10, 10).savePng(at("f.png").string());
+  bake::writeText(at("f.fnt"),
+                  "info face=\"f\" size=10\ncommon lineHeight=10 base=8 scaleW=10 scaleH=10 pages=1\n"
+                  "page id=0 file=\"f.png\"\nchars count=1\n"
+                  "char id=48 x=6 y=0 width=6 height=6 xoffset=0 yoffset=0 xadvance=6 page=0 chnl=15\n");
+  EXPECT_EQ(problems("f.fnt").size(), 1u);
+}
+
+}  // namespace

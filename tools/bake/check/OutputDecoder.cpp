@@ -1,0 +1,123 @@
+#include "tools/bake/check/OutputDecoder.h"
+
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/Image.h"
+#include "tools/bake/FntFile.h"
+#include "tools/bake/FrameListReader.h"
+#include "tools/bake/TextureFile.h"
+#include "tools/bake/check/PlistNodes.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace check {
+
+namespace {
+
+std::vector<std::string> checkFramePlist(const fs::path& file) {
+  auto list = bake::readFrameList(bake::readText(file), file.string());
+  if (list.textureFile.empty() || !bake::isSafeAssetName(list.textureFile))
+    return {file.string() + ": the frame list names no usable texture"};
+  fs::path texturePath = file.parent_path() / list.textureFile;
+  if (!fs::exists(texturePath)) return {file.string() + ": its texture " + list.textureFile + " does not exist"};
+  bake::Image image = bake::loadTextureFile(texturePath);
+  std::vector<std::string> problems;
+  for (const auto& f : list.frames) {
+    const auto& r = f.rect;
+    bool inside = r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= image.width() &&
+                  r.y + r.height <= image.height();
+    if (!inside) problems.push_back(file.string() + ": frame " + f.name + " lies outside " + list.textureFile);
+  }
+  if (list.frames.empty()) problems.push_back(file.string() + ": no frames");
+  return problems;
+}
+
+std::vector<std::string> checkPlist(const fs::path& file) {
+  pugi::xml_document doc;
+  auto parsed = doc.load_file(file.c_str());
+  if (!parsed) return {file.string() + ": not XML: " + parsed.description()};
+  auto root = doc.child("plist").child("dict");
+  if (!root) return {file.string() + ": not a property list with a dictionary"};
+  if (valueFor(root, "frames")) return checkFramePlist(file);
+  return {};
+}
+
+std::vector<std::string> checkFnt(const fs::path& file) {
+  auto font = bake::parseFnt(bake::readText(file), file.string());
+  std::vector<std::string> problems;
+  std::map<int, bake::Image> pages;
+  for (const auto& [id, name] : font.pages) {
+    fs::path page = file.parent_path() / name;
+    if (!bake::isSafeAssetName(name) || !fs::exists(page))
+      problems.push_back(file.string() + ": page " + name + " does not exist");
+    else
+      pages[id] = bake::Image::loadPng(page.string());
+  }
+  for (const auto& g : font.glyphs) {
+    auto page = pages.find(g.page);
+    const auto& r = g.rect;
+    if (page == pages.end() || r.x < 0 || r.y < 0 || r.x + r.width > page->second.width() ||
+        r.y + r.height > page->second.height())
+      problems.push_back(file.string() + ": char " + std::to_string(unsigned(g.id)) + " lies outside its page");
+  }
+  if (pages.empty() || font.glyphs.empty()) problems.push_back(file.string() + ": no pages or no chars");
+  return problems;
+}
+
+}  // namespace
+
+OutputDecoder::OutputDecoder() {
+  // Decoding needs an open mixer but never a sound card.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audioOpen_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+}
+
+OutputDecoder::~OutputDecoder() {
+  if (audioOpen_) Mix_CloseAudio();
+  SDL_Quit();
+}
+
+std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file, double minSeconds,
+                                                 double maxSeconds) const {
+  if (!audioOpen_) return {file.string() + ": SDL_mixer could not open an audio device to decode it"};
+  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  if (!chunk) return {file.string() + ": SDL_mixer cannot decode it: " + Mix_GetError()};
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  Mix_FreeChunk(chunk);
+  if (seconds < minSeconds || seconds > maxSeconds) {
+    char text[160];
+    std::snprintf(text, sizeof text, ": decodes to %.3f s, outside %.2f..%.0f s", seconds, minSeconds, maxSeconds);
+    return {file.string() + text};
+  }
+  return {};
+}
+
+std::vector<std::string> OutputDecoder::problems(const fs::path& file, const std::string& kind) const {
+  std::string name = file.filename().string();
+  try {
+    if (bake::isTextureFile(file)) {
+      auto image = bake::loadTextureFile(file);
+      if (image.empty()) return {file.string() + ": empty image"};
+      return {};
+    }
+    if (bake::endsWith(name, ".mp3"))
+      return kind == "music" ? checkMp3(file, 4.0, 300.0) : checkMp3(file, 0.02, 8.0);
+    if (bake::endsWith(name, ".plist")) return checkPlist(file);
+    if (bake::endsWith(name, ".fnt")) return checkFnt(file);
+  } catch (const std::exception& e) {
+    return {e.what()};
+  }
+  return {};
+}
+
+}  // namespace check
