@@ -9,7 +9,7 @@ namespace quillop {
 class IntroLayer : public StandInScreen {
  public:
   static engine::RefPtr<engine::Scene> scene() { return engine::sceneWithLayer<IntroLayer>(); }
-  IntroLayer() : StandInScreen("home_bg.png") {}
+  IntroLayer() : StandInScreen("home_bg_iphone5.png") {}
 };
 
 }  // namespace quillop
