@@ -81,6 +81,8 @@ class Director {
   // called between steps). The last request in a step wins.
   void replaceScene(RefPtr<Scene> scene);
   Scene* getRunningScene() const { return running_.get(); }
+  // Applies a requested replacement now; for hosts between steps.
+  void applyPendingScene();
   Scene* getPendingScene() const { return pending_.get(); }
 
   // --- services ---
@@ -103,7 +105,6 @@ class Director {
 
  private:
   Director();
-  void applyPendingScene();
 
   std::unique_ptr<ActionManager> actions_;
   std::unique_ptr<Scheduler> scheduler_;

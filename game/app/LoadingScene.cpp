@@ -1,12 +1,19 @@
 #include "game/app/LoadingScene.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/core/SceneRegistry.h"
 #include "game/screens/ArcadeMenuLayer.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/MenuLayer.h"
 
 namespace quillop {
+namespace {
+const SceneRegistration registration("LoadingScene", [](const std::string& argument) {
+  return LoadingScene::scene(engine::parseLeadingInt(argument));
+});
+}  // namespace
 
 engine::RefPtr<engine::Scene> LoadingScene::scene(int target) {
   auto scene = engine::Scene::create();

@@ -8,6 +8,7 @@
 #include "game/core/Base64.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SceneRegistry.h"
 #include "hosts/headless/runner/CommandTable.h"
 #include "hosts/headless/runner/ScriptErrors.h"
 #include "hosts/headless/runner/ScriptRunner.h"
@@ -34,6 +35,15 @@ void launchGame(ScriptSession& session) {
 
 void expectEqual(const std::string& actual, const std::string& expected) {
   if (actual != expected) throw ExpectFailed("got \"" + actual + "\"");
+}
+
+void open(ScriptSession& session, const CommandArgs& args) {
+  const std::string argument = args.size() > 1 ? args.text(1) : "";
+  engine::RefPtr<engine::Scene> scene = quillop::makeScene(args.text(0), argument);
+  if (!scene) throw ScriptError("open: no screen or mini-game is called \"" + args.text(0) + "\"");
+  if (!session.hasStarted()) session.start();
+  engine::Director::shared().replaceScene(scene);
+  engine::Director::shared().applyPendingScene();
 }
 
 void printKeys(ScriptSession& session, const CommandArgs&) {
@@ -82,6 +92,7 @@ void addGameCommands(ScriptRunner& runner) {
     expectEqual(std::to_string(LevelManager::sharedLevelManager()->isArcade), args.text(0));
   });
   table.add("print keys", When::Anytime, printKeys);
+  table.add("open CLASS [ARG]", When::Anytime, open);
 }
 
 }  // namespace headless
