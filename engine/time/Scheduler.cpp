@@ -21,23 +21,23 @@ Scheduler::Scheduler() : timerNodes_(&Node::timerSlot_), updateNodes_(&Node::upd
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Node* node, TimerKey key, std::function<void(float)> callback,
-                         TimerSpec spec, uint64_t firstStep) {
+                         TimerSpec timing, uint64_t firstStep) {
   if (!node->timers_) node->timers_ = std::make_unique<Node::TimerList>();
   if (Timer* pending = findPending(node->timers_.get(), key)) {
     if (pending->firing && pending->isLastFiring()) {
       // Re-armed from inside its own final firing: it starts over.
-      pending->arm(spec, firstStep);
+      pending->arm(timing, firstStep);
       pending->callback = std::move(callback);
       pending->rearmed = true;
     } else {
-      pending->spec.interval = spec.interval;
+      pending->timing.interval = timing.interval;
     }
     return;
   }
   auto timer = std::make_unique<Timer>();
   timer->key = std::move(key);
   timer->callback = std::move(callback);
-  timer->arm(spec, firstStep);
+  timer->arm(timing, firstStep);
   node->timers_->timers.push_back(std::move(timer));
   timerNodes_.add(node);
 }
@@ -98,7 +98,7 @@ void Scheduler::runTimers(float dt, uint64_t step) {
       Timer* t = list.timers[k].get();
       if (t->cancelled || t->firstStep > step) continue;
       t->elapsed += dt;
-      const float due = t->delayPending ? t->spec.delay : t->spec.interval;
+      const float due = t->delayPending ? t->timing.delay : t->timing.interval;
       if (t->elapsed < due) continue;
       const float passed = t->elapsed;
       t->elapsed = 0;

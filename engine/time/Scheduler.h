@@ -33,7 +33,7 @@ class Scheduler {
   Scheduler();
   ~Scheduler();
 
-  void schedule(Node* node, TimerKey key, std::function<void(float)> callback, TimerSpec spec,
+  void schedule(Node* node, TimerKey key, std::function<void(float)> callback, TimerSpec timing,
                 uint64_t firstStep);
   void unschedule(Node* node, const TimerKey& key);
   bool isScheduled(const Node* node, const TimerKey& key) const;

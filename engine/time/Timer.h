@@ -13,7 +13,7 @@ namespace engine {
 struct Timer {
   TimerKey key;
   std::function<void(float)> callback;
-  TimerSpec spec;
+  TimerSpec timing;
   float elapsed = 0;
   unsigned timesFired = 0;
   bool delayPending = false;
@@ -24,14 +24,14 @@ struct Timer {
   bool rearmed = false;
 
   void arm(TimerSpec s, uint64_t first) {
-    spec = s;
+    timing = s;
     elapsed = 0;
     timesFired = 0;
     delayPending = s.delay > 0;
     firstStep = first;
     cancelled = false;
   }
-  bool isLastFiring() const { return spec.repeat != kRepeatForever && timesFired > spec.repeat; }
+  bool isLastFiring() const { return timing.repeat != kRepeatForever && timesFired > timing.repeat; }
 };
 
 struct Node::TimerList {

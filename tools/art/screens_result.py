@@ -90,8 +90,8 @@ RATINGS = {
 
 
 @family()(RATINGS)
-def rating_word(spec):
-    text, fill, swash, stars = spec
+def rating_word(word):
+    text, fill, swash, stars = word
     art = Art(420, 160)
     art.add(path("M40 118 Q210 150 380 118 L372 140 Q210 172 48 140 Z", swash, stroke(4)))
     size = fit_size(text, 104, 340, 0.66)

@@ -150,21 +150,21 @@ def text_em(lang):
 for _lang in LANGS:
     @picture("win_zh_show", folder="lang/%s.lproj" % _lang)
     def win_zh_show(lang=_lang):
-        spec = LANGS[lang]
+        texts = LANGS[lang]
         art = Art(520, 150)
         ribbon(art, 260, 68, 400, 100, "yellow")
-        size = fit_size(spec["show"], 66, 340, text_em(lang))
-        art.add(lettering(260, 68 + size * 0.36, spec["show"], size, WHITE, font=spec["font"]))
+        size = fit_size(texts["show"], 66, 340, text_em(lang))
+        art.add(lettering(260, 68 + size * 0.36, texts["show"], size, WHITE, font=texts["font"]))
         art.add(pg.star(36, 36, 52), pg.star(486, 110, 40))
         return art
 
     @picture("win_zh_ad", folder="lang/%s.lproj" % _lang)
     def win_zh_ad(lang=_lang):
-        spec = LANGS[lang]
+        texts = LANGS[lang]
         art = Art(640, 96)
         art.add(rect(0, 8, 640, 88, 0, "#2B2B3A", 'fill-opacity="0.7"'))
         art.add(rect(0, 8, 640, 6, 0, "#FFD23F"))
         art.add(pg.trophy(52, 54, 60))
-        size = fit_size(spec["ad"], 34, 500, 0.5 if lang == "en" else 1.0)
-        art.add(lettering(340, 54 + size * 0.36, spec["ad"], size, WHITE, font=spec["font"]))
+        size = fit_size(texts["ad"], 34, 500, 0.5 if lang == "en" else 1.0)
+        art.add(lettering(340, 54 + size * 0.36, texts["ad"], size, WHITE, font=texts["font"]))
         return art
