@@ -50,6 +50,7 @@ engine::RefPtr<engine::Action> gradeFrames(const std::string& sheet, int rank) {
 
 // Levels timed in fractions of a second show their score as it is.
 bool showsDecimals() { return LevelManager::sharedLevelManager()->currentLevel.name == "17"; }
+std::string twoDecimals(const std::string& score) { return engine::format("%.2f", engine::parseLeadingDouble(score)); }
 
 }  // namespace
 
@@ -151,7 +152,8 @@ void CalcScoreLayer::showUnitLabel(float duration) {
 }
 
 void CalcScoreLayer::showTallyLabel(float duration) {
-  tallyLabel = engine::LabelBMFont::create(scoreString, "abadi.fnt");
+  // Two decimals from the first frame, not only from the first tick on.
+  tallyLabel = engine::LabelBMFont::create(showsDecimals() ? twoDecimals(scoreString) : scoreString, "abadi.fnt");
   if (!tallyLabel) return;
   tallyLabel->setPosition(640, 818);
   tallyLabel->setRotation(15);
@@ -186,8 +188,7 @@ void CalcScoreLayer::scoreLabelAnimate(float) {
   const int v = engine::parseLeadingInt(scoreString);
   tallyValue = std::min(tallyValue + countingStep(v), v);
   if (!tallyLabel) return;
-  tallyLabel->setString(showsDecimals() ? engine::format("%.2f", engine::parseLeadingDouble(scoreString))
-                                        : engine::format("%d", tallyValue));
+  tallyLabel->setString(showsDecimals() ? twoDecimals(scoreString) : engine::format("%d", tallyValue));
 }
 
 void CalcScoreLayer::playSound(float) {
