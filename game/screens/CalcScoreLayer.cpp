@@ -121,8 +121,10 @@ void CalcScoreLayer::calcAnimate(float) {
   rankBar->runAction(gradeFrames("rank_bar", rank));
   gradeSoundIndex = 0;
 
-  showUnitLabel(0.5f * k);
-  showTallyLabel(0.5f * k);
+  addSlidingText(level.scoreUnit, {550, 783}, 0.3f, {0, 0.5f}, -120, 0.5f * k);
+  // Two decimals from the first frame, not only from the first tick on.
+  tallyLabel = addSlidingText(showsDecimals() ? twoDecimals(scoreString) : scoreString, {640, 818}, 0.7f, {1, 0.5f},
+                              -200, 0.5f * k);
 
   // A score that reads as 0 still counts once.
   const int count = std::max(engine::parseLeadingInt(scoreString), 1);
@@ -140,27 +142,18 @@ void CalcScoreLayer::calcAnimate(float) {
   }
 }
 
-void CalcScoreLayer::showUnitLabel(float duration) {
-  auto unit = engine::LabelBMFont::create(LevelManager::sharedLevelManager()->currentLevel.scoreUnit, "abadi.fnt");
-  if (!unit) return;
-  unit->setPosition(550, 783);
-  unit->setRotation(15);
-  unit->setScale(0.3f);
-  unit->setAnchorPoint({0, 0.5f});
-  addChild(unit);
-  unit->runAction(engine::MoveBy::create(duration, {-120, 0}));
-}
-
-void CalcScoreLayer::showTallyLabel(float duration) {
-  // Two decimals from the first frame, not only from the first tick on.
-  tallyLabel = engine::LabelBMFont::create(showsDecimals() ? twoDecimals(scoreString) : scoreString, "abadi.fnt");
-  if (!tallyLabel) return;
-  tallyLabel->setPosition(640, 818);
-  tallyLabel->setRotation(15);
-  tallyLabel->setScale(0.7f);
-  tallyLabel->setAnchorPoint({1, 0.5f});
-  addChild(tallyLabel);
-  tallyLabel->runAction(engine::MoveBy::create(duration, {-200, 0}));
+engine::RefPtr<engine::LabelBMFont> CalcScoreLayer::addSlidingText(const std::string& text, engine::Vec2 at,
+                                                                   float scale, engine::Vec2 anchor, float slide,
+                                                                   float duration) {
+  auto label = engine::LabelBMFont::create(text, "abadi.fnt");
+  if (!label) return label;
+  label->setPosition(at);
+  label->setRotation(15);
+  label->setScale(scale);
+  label->setAnchorPoint(anchor);
+  addChild(label);
+  label->runAction(engine::MoveBy::create(duration, {slide, 0}));
+  return label;
 }
 
 void CalcScoreLayer::showCoinAward() {

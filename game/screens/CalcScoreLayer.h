@@ -47,8 +47,9 @@ class CalcScoreLayer : public engine::Layer {
 
  private:
   void grade();
-  void showUnitLabel(float duration);
-  void showTallyLabel(float duration);
+  // The tally's texts lie along the tilted bar and slide in from the right.
+  engine::RefPtr<engine::LabelBMFont> addSlidingText(const std::string& text, engine::Vec2 at, float scale,
+                                                     engine::Vec2 anchor, float slide, float duration);
   void showCoinAward();
 };
 
