@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepDriver.h"
 #include "game/core/SavedKeys.h"
@@ -136,6 +137,48 @@ TEST_F(TallyScreen, TwoTopRanksPayTwoCoinsEach) {
   watch(kTallyStart + 0.1f);
   EXPECT_EQ(saved(keys::kCoinCount), "7");
 }
+
+TEST_F(TallyScreen, TheSpinnerTurnsTenDegreesATenthOfASecondUntilTheTallyHidesIt) {
+  CalcScoreLayer* tally = open(kLevelOne, false, "45");
+  watch(0.5f);
+  EXPECT_NEAR(tally->loadingSpinner->getRotation(), 50, 3);
+  EXPECT_TRUE(tally->loadingSpinner->isVisible());
+  EXPECT_TRUE(tally->calculatingLabel->isVisible());
+  watch(1.1f);
+  EXPECT_FALSE(tally->loadingSpinner->isVisible());
+  EXPECT_FALSE(tally->calculatingLabel->isVisible());
+  EXPECT_EQ(tally->background->getTexture(), tally->calcTexture.get());
+}
+
+TEST_F(TallyScreen, LeavingDropsTheTallyBackgroundFromTheCache) {
+  open(kLevelOne, false, "5");
+  EXPECT_NE(engine::TextureCache::shared().textureForKey("bg_calc.png"), nullptr);
+  watch(kTallyStart + 2.2f);
+  ASSERT_EQ(screen(), "FailLayer");
+  driver.step();
+  EXPECT_EQ(engine::TextureCache::shared().textureForKey("bg_calc.png"), nullptr);
+}
+
+struct MarkerCase {
+  const char* score;
+  int rank;
+};
+
+class RankMarker : public TallyScreen, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(RankMarker, StopsOnItsGradeAlongTheBar) {
+  CalcScoreLayer* tally = open(kLevelOne, false, GetParam().score);
+  const int k = 7 - GetParam().rank;
+  watch(kTallyStart + 0.4f * static_cast<float>(k) + 0.1f);
+  ASSERT_NE(tally->rankMarker, nullptr);
+  EXPECT_NEAR(tally->rankMarker->getPosition().x, 125 + 85 * GetParam().rank, 0.01f);
+  EXPECT_EQ(tally->rankMarker->getPosition().y, 126);
+  EXPECT_EQ(tally->rankBar->getRotation(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, RankMarker,
+                         ::testing::Values(MarkerCase{"65", 0}, MarkerCase{"50", 1}, MarkerCase{"31", 3},
+                                           MarkerCase{"10", 5}, MarkerCase{"0", 6}));
 
 struct BannerCase {
   const char* score;
