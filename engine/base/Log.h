@@ -11,6 +11,10 @@ using LogSink = std::function<void(const std::string& line)>;
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Detail for debugging (frame names looked up, ...): goes to an installed
+// sink, and to standard error only when QUILLOP_DEBUG_LOG is set.
+void debugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Replaces the sink and returns the previous one (an empty sink restores stderr).
 LogSink setLogSink(LogSink sink);
 

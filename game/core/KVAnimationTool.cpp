@@ -31,7 +31,7 @@ class LoadedSheet {
   LoadedSheet& operator=(const LoadedSheet&) = delete;
 
   RefPtr<SpriteFrame> frame(const std::string& name) const {
-    engine::log("frame %s", name.c_str());
+    engine::debugLog("frame %s", name.c_str());
     return SpriteFrameCache::shared().spriteFrameByName(name);
   }
 
