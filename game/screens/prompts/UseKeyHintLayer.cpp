@@ -46,10 +46,12 @@ void UseKeyHintLayer::yesItemClicked(engine::MenuItem*) {
   }
   LevelManager* levels = LevelManager::sharedLevelManager();
   const size_t next = static_cast<size_t>(levels->getCurrentLeve()) + 1;
-  // The last level has no level after it to open.
-  if (next < levels->levelCount()) {
-    saveIntByKey(keys::levelState(levels->levels[next].name), 1);
+  // After the last level there is nothing to open, so nothing to pay for.
+  if (next >= levels->levelCount()) {
+    prompt::close(*this);
+    return;
   }
+  saveIntByKey(keys::levelState(levels->levels[next].name), 1);
   saveIntByKey(keys::kKeyCount, keyCount - 1);
   levels->isArcade = 0;
   engine::Director::shared().replaceScene(MenuLayer::scene());

@@ -125,6 +125,60 @@ expect nolabel "Use 1 key to skip this stage and open the next one?"
 )");
 }
 
+TEST_F(Prompts, OnTheLastLevelTheKeyIsKeptAndNothingOpens) {
+  expectPasses(R"(
+set first_launch 1
+set key_count 1
+launch
+current 23
+arcade 1
+open UseKeyHintLayer
+tap 450 338
+step 2
+expect scene FailLayer
+expect key key_count 1
+expect key level_1_state ""
+expect arcade 1
+expect nolabel "Use 1 key to skip this stage and open the next one?"
+)");
+}
+
+TEST_F(Prompts, TheKeyForCoinsTradeReadsTheKeysWhenConfirmed) {
+  // The prompt was opened with a key that is gone by the time yes is pressed.
+  expectPasses(R"(
+set first_launch 1
+set store_launch 1
+set coin_count 4
+launch
+set key_count 0
+open ExchangeConfirmLayer
+expect label "Trade 1 key for 200 coins?"
+tap 450 338
+step 2
+expect key key_count 0
+expect key coin_count 4
+expect nolabel "Done! Enjoy your new balance."
+expect nolabel "Trade 1 key for 200 coins?"
+)");
+}
+
+TEST_F(Prompts, NoClosesTheKeyForCoinsTrade) {
+  expectPasses(R"(
+set first_launch 1
+set store_launch 1
+set coin_count 4
+set key_count 1
+launch
+open ExchangeConfirmLayer
+tap 190 338
+step 2
+expect scene IAPLayer
+expect key key_count 1
+expect key coin_count 4
+expect nolabel "Trade 1 key for 200 coins?"
+)");
+}
+
 struct BuyKeyCase {
   const char* tap;
   const char* screen;
