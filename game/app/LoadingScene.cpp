@@ -7,6 +7,7 @@
 #include "game/screens/ArcadeMenuLayer.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/MenuLayer.h"
+#include "game/screens/ModeLayer.h"
 
 namespace quillop {
 namespace {
@@ -36,6 +37,7 @@ void LoadingScene::replaceTargetScene(float) {
   switch (target) {
     case TargetMenuLayer: next = MenuLayer::scene(); break;
     case TargetArcadeMenuLayer: next = ArcadeMenuLayer::scene(); break;
+    case TargetModeLayer: next = ModeLayer::scene(); break;
     default: next = IntroLayer::scene(); break;
   }
   engine::Director::shared().replaceScene(next);

@@ -1,5 +1,6 @@
 // The splash: shows the launch picture for 0.3 s, then replaces itself with
-// the stage select, the arcade screen, or (for any other target) the home screen.
+// the stage select, the arcade screen, the mode select or (for any other
+// target) the home screen.
 #pragma once
 
 #include "engine/scene/Layer.h"

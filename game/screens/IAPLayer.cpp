@@ -1,10 +1,142 @@
 #include "game/screens/IAPLayer.h"
 
+#include "engine/action/MoveActions.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/NumberText.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "game/core/Common.h"
+#include "game/core/MyMenu.h"
+#include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/screens/ImageButton.h"
+#include "game/screens/IntroLayer.h"
+#include "game/screens/Picture.h"
+#include "game/screens/prompts/ExchangeConfirmLayer.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("IAPLayer", [](const std::string& argument) { return IAPLayer::scene(static_cast<float>(engine::parseLeadingDouble(argument)), false); });
 }  // namespace
+
+engine::RefPtr<engine::Scene> IAPLayer::scene(float targetOffset, bool) {
+  return engine::sceneWithLayer<IAPLayer>(targetOffset);
+}
+
+IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
+  const engine::Director& director = engine::Director::shared();
+  const engine::Size visible = director.getVisibleSize();
+
+  addPicture(*this, "store_bg.png", {320, 568});
+
+  auto list = engine::Node::create();
+  list->setContentSize({visible.width, kListHeight});
+  addPicture(*list, "store_head.png", {290, 2130});
+  addPicture(*list, "store_key_bg.png", {520, 2150});
+  addPicture(*list, "store_coin_bg.png", {521, 2080});
+  balances.addTo(*list, {545, 2148}, {545, 2078});
+
+  addPicture(*list, "store_line.png", {320, 690});
+  addPicture(*list, "store_share.png", {190, 590});
+  addRowText(*list, "give_me_five", 24, {270, 60}, {510, 530});
+  addPicture(*list, "store_line.png", {320, 480});
+  addPicture(*list, "store_exchange.png", {190, 370});
+  addRowText(*list, "exchange_tips", 24, {270, 60}, {504, 320});
+  addPicture(*list, "store_line.png", {320, 270});
+  addPicture(*list, "store_coin_key.png", {190, 160});
+  addRowText(*list, "coin_key_exchange", 24, {270, 60}, {504, 110});
+
+  // Dragging the list presses none of its buttons.
+  auto menu = MyMenu::createWithArray({
+      imageButton("button_back.png", {90, 2130}, [this](engine::MenuItem* s) { backMenuClicked(s); }),
+      imageButton("store_five_star.png", {510, 610}, [this](engine::MenuItem* s) { shareItemClicked(s); }),
+      imageButton("store_exchange_button.png", {510, 400}, [this](engine::MenuItem* s) { exchangeItemClicked(s); }),
+      imageButton("store_exchange_button.png", {510, 190}, [this](engine::MenuItem* s) { coinKeyItemClicked(s); }),
+  });
+  menu->setPosition(0, 0);
+  list->addChild(menu);
+
+  auto view = engine::ScrollView::create(visible, list);
+  view->setDirection(engine::ScrollDirection::Vertical);
+  view->setDelegate(this);
+  view->setPosition(0, director.getVisibleOrigin().y);
+  // The top of the list first: the header and the balances.
+  view->setContentOffset({0, visible.height - kListHeight});
+  scrollView = view.get();
+  addChild(view);
+}
+
+void IAPLayer::onEnter() {
+  Layer::onEnter();
+  scrollView->setContentOffsetInDuration({0, targetOffset}, 0.5f);
+  if (Common::getDataByKey(keys::kStoreLaunch).empty()) {
+    Common::saveDataByKeyValue(keys::kStoreLaunch, "1");
+    showGuide();
+  }
+}
+
+void IAPLayer::showGuide() {
+  const engine::Director& director = engine::Director::shared();
+  const float bottom = director.getVisibleOrigin().y;
+  const float top = bottom + director.getVisibleSize().height;
+
+  auto guideImage = engine::Sprite::create("guide_bg.png");
+  addPicture(*guideImage, "guide_arrow_up.png", {320, 568});
+  engine::Sprite* finger = addPicture(*guideImage, "guide_finger_up.png", {340, 568});
+  finger->setScale(2.0f);
+  finger->runAction(engine::Sequence::create({
+      engine::ScaleTo::create(0.3f, 1.0f),
+      engine::RepeatForever::create(engine::Sequence::create({
+          engine::MoveTo::create(1.5f, {340, top - 200}),
+          engine::MoveTo::create(1.5f, {340, bottom + 200}),
+      })),
+  }));
+
+  // Any touch on the guide takes it away.
+  auto guide = engine::MenuItemSprite::create(guideImage, nullptr, [](engine::MenuItem* item) { item->removeFromParent(); });
+  guide->setPosition(320, 568);
+  auto menu = engine::Menu::create({guide});
+  menu->setPosition(0, 0);
+  addChild(menu, 200);
+}
+
+void IAPLayer::coinKeyItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  offerKeyForCoins(*this, this, kKeyPrice);
+}
+
+void IAPLayer::alertViewClickedButtonAtIndex(AlertView*, int index) {
+  if (index == 1) buyKeyForCoins(*this, balances, kKeyPrice);
+}
+
+void IAPLayer::exchangeItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  if (getIntByKey(keys::kKeyCount) < 1) {
+    showNotice(*this, "key_lack");
+    return;
+  }
+  auto confirm = ExchangeConfirmLayer::create();
+  confirm->owner = this;
+  addChild(confirm);
+}
+
+void IAPLayer::shareItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  if (!Common::getDataByKey(keys::kFiveStar).empty()) return;
+  Common::saveDataByKeyValue(keys::kFiveStar, "1");
+  saveIntByKey(keys::kCoinCount, getIntByKey(keys::kCoinCount) + kReward);
+  refreshKeyCoinCount();
+  showNotice(*this, "give_coin");
+}
+
+void IAPLayer::backMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  engine::Director::shared().replaceScene(IntroLayer::scene());
+}
+
 }  // namespace quillop

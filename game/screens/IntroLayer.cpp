@@ -1,9 +1,137 @@
 #include "game/screens/IntroLayer.h"
 
+#include "engine/action/MoveActions.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/LoadingScene.h"
+#include "game/bridges/ADHelp.h"
+#include "game/bridges/ShareSDKHelp.h"
+#include "game/core/Common.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
+#include "game/screens/ImageButton.h"
+#include "game/screens/ShopLayer.h"
+#include "game/screens/prompts/WelcomeLayer.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("IntroLayer", [](const std::string&) { return IntroLayer::scene(); });
+
+void setVolumes(bool soundOn) {
+  engine::Audio::shared().setEffectsVolume(soundOn ? 1.0f : 0.0f);
+  engine::Audio::shared().setBackgroundMusicVolume(soundOn ? 0.3f : 0.0f);
+}
+
 }  // namespace
+
+const char* IntroLayer::backgroundForHeight(float visibleHeight) {
+  if (visibleHeight > 1000) return "home_bg_iphone5.png";
+  if (visibleHeight > 900) return "home_bg.png";
+  return "home_bg_ipad.png";
+}
+
+IntroLayer::IntroLayer() {
+  const engine::Director& director = engine::Director::shared();
+  const engine::Vec2 origin = director.getVisibleOrigin();
+  const float ox = origin.x;
+  const float oy = origin.y;
+
+  auto background = engine::Sprite::create(backgroundForHeight(director.getVisibleSize().height));
+  background->setAnchorPoint({0, 0});
+  background->setPosition(0, oy);
+  addChild(background);
+
+  auto sound = imageButton("home_sound.png", {65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
+  auto mute = imageButton("home_mute.png", {65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
+  soundItem = sound.get();
+  muteItem = mute.get();
+  auto menu = engine::Menu::create({
+      imageButton("home_store.png", {ox + 535, oy + 100}, [this](engine::MenuItem* s) { purchaseItemClicked(s); }),
+      imageButton("home_share.png", {ox + 110, oy + 100}, [this](engine::MenuItem* s) { shareItemClicked(s); }),
+      imageButton("home_play.png", {320, oy + 100}, [this](engine::MenuItem* s) { startItemClicked(s); }),
+      sound,
+      mute,
+  });
+  menu->setPosition(0, 0);
+  addChild(menu);
+
+  AdBannerView* banner = ADHelp::sharedInstance()->getView();
+  banner->moveToParentKeepingPlace(this, 0);
+  ADHelp::sharedInstance()->hideAD();
+}
+
+void IntroLayer::onEnter() {
+  Layer::onEnter();
+  const engine::Vec2 origin = engine::Director::shared().getVisibleOrigin();
+
+  auto coin = engine::Sprite::create("home_coin.png");
+  coin->setPosition(origin.x + 581, origin.y + 165);
+  addChild(coin);
+  auto label = engine::LabelTTF::create(Common::getDataByKey(keys::kCoinCount), "AvenirNextCondensed-Heavy", 50);
+  label->setPosition(origin.x + 582, origin.y + 163);
+  coinLabel = label.get();
+  addChild(label);
+
+  if (Common::getDataByKey(keys::kFirstLaunch).empty()) grantFirstLaunch();
+  applySoundSwitch();
+  engine::Audio::shared().playBackgroundMusic("bg_all.mp3", true);
+}
+
+void IntroLayer::grantFirstLaunch() {
+  Common::saveDataByKeyValue(keys::kFirstLaunch, "1");
+  Common::saveDataByKeyValue(keys::kCoinCount, "10");
+  Common::saveDataByKeyValue(keys::kKeyCount, "1");
+  coinLabel->setString("10");
+  Common::setSoundSwitch(1);
+
+  auto welcome = WelcomeLayer::create();
+  welcome->setPosition(0, 1136);
+  addChild(welcome);
+  welcome->runAction(engine::MoveTo::create(0.3f, {0, 0}));
+}
+
+void IntroLayer::applySoundSwitch() {
+  const bool soundOn = Common::getSoundSwitch() == 1;
+  soundItem->setVisible(soundOn);
+  muteItem->setVisible(!soundOn);
+  setVolumes(soundOn);
+}
+
+void IntroLayer::startItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  LevelManager::sharedLevelManager()->isArcade = 0;
+  engine::Director::shared().replaceScene(LoadingScene::scene(TargetModeLayer));
+}
+
+void IntroLayer::purchaseItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  engine::Director::shared().replaceScene(ShopLayer::scene());
+}
+
+void IntroLayer::soundMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  Common::setSoundSwitch(Common::getSoundSwitch() == 1 ? 0 : 1);
+  applySoundSwitch();
+}
+
+void IntroLayer::shareItemClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  const engine::Director& director = engine::Director::shared();
+  const engine::Size visible = director.getVisibleSize();
+  auto target = engine::RenderTarget::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
+  target->begin();
+  setPosition(0, -director.getVisibleOrigin().y);
+  target->visit(*this);
+  setPosition(0, 0);
+  target->end();
+  target->saveToFile("share.jpg");
+  ShareSDKHelp::create()->showShare(Common::getLocalString("share_brief"),
+                                    engine::FileUtils::shared().getWritablePath() + "share.jpg");
+}
+
 }  // namespace quillop

@@ -1,15 +1,35 @@
-// Stand-in for the home screen until it is built.
+// The home screen: the coin balance, play, store, share and the sound
+// switch. The first launch grants the starting balance and says welcome.
 #pragma once
 
+#include "engine/scene/Layer.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "game/screens/StandInScreen.h"
 
 namespace quillop {
 
-class IntroLayer : public StandInScreen {
+class IntroLayer : public engine::Layer {
  public:
   static engine::RefPtr<engine::Scene> scene() { return engine::sceneWithLayer<IntroLayer>(); }
-  IntroLayer() : StandInScreen("home_bg_iphone5.png") {}
+  IntroLayer();
+  void onEnter() override;
+
+  void startItemClicked(engine::MenuItem* sender);
+  void purchaseItemClicked(engine::MenuItem* sender);
+  void shareItemClicked(engine::MenuItem* sender);
+  void soundMenuClicked(engine::MenuItem* sender);
+
+  // The background for a visible height: tall phones, ordinary phones, tablets.
+  static const char* backgroundForHeight(float visibleHeight);
+
+ private:
+  void grantFirstLaunch();
+  void applySoundSwitch();
+
+  engine::MenuItem* soundItem = nullptr;
+  engine::MenuItem* muteItem = nullptr;
+  engine::LabelTTF* coinLabel = nullptr;
 };
 
 }  // namespace quillop

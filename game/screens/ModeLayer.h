@@ -1,17 +1,25 @@
-// Stand-in for the mode select until it is built.
+// The mode select: stage play through the level list, or an arcade run, with
+// the count of top-rank levels and the best arcade stage.
 #pragma once
 
-#include <string>
-
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "game/screens/StandInScreen.h"
 
 namespace quillop {
 
-class ModeLayer : public StandInScreen {
+class ModeLayer : public engine::Layer {
  public:
   static engine::RefPtr<engine::Scene> scene() { return engine::sceneWithLayer<ModeLayer>(); }
-  ModeLayer() : StandInScreen("home_bg_iphone5.png") {}
+  ModeLayer();
+
+  void stageModeClicked(engine::MenuItem* sender);
+  void arcadeModeClicked(engine::MenuItem* sender);
+  void backMenuClicked(engine::MenuItem* sender);
+  void calcScount();
+
+  // Levels whose saved rank is "0"; an absent rank does not count.
+  static int topRankCount();
 };
 
 }  // namespace quillop

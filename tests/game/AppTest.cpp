@@ -69,7 +69,8 @@ TEST_P(Splash, ShowsForAThirdOfASecondThenGoesToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, Splash,
                          ::testing::Values(SplashCase{1, "MenuLayer"}, SplashCase{2, "ArcadeMenuLayer"},
-                                           SplashCase{3, "IntroLayer"}, SplashCase{0, "IntroLayer"}));
+                                           SplashCase{3, "ModeLayer"}, SplashCase{4, "IntroLayer"},
+                                           SplashCase{0, "IntroLayer"}));
 
 TEST_F(AppTest, TheBackgroundPausesSoundAndTimeAndTheForegroundResumesThem) {
   AppDelegate app;

@@ -2,7 +2,8 @@
 lang ko
 launch
 expect scene IntroLayer
-expect key coin_count ""
+# The home screen has made the first launch's grant.
+expect key coin_count 10
 set coin_count 12
 expect key coin_count 12
 setint soundSwitch 1

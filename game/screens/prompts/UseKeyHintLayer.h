@@ -1,18 +1,19 @@
-// Stand-in for the use-key prompt until it is built: shows nothing and closes at once.
+// Skip a failed level with one key: opens the next level and goes to the
+// level list, ending an arcade run.
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
 
 namespace quillop {
 
 class UseKeyHintLayer : public engine::Layer {
  public:
   static engine::RefPtr<UseKeyHintLayer> create() { return engine::makeRef<UseKeyHintLayer>(); }
-  void onEnter() override {
-    Layer::onEnter();
-    removeFromParent();
-  }
-  // The fail screen that opened it, not owned.
+  UseKeyHintLayer();
+  void noItemClicked(engine::MenuItem* sender);
+  void yesItemClicked(engine::MenuItem* sender);
+  // The fail screen that opened it, not owned: a key shortage is shown there.
   engine::Layer* owner = nullptr;
 };
 
