@@ -35,6 +35,9 @@ constexpr float kUnitSize = 50;
 // Below this visible height the panels sit lower so the banner and share button fit.
 constexpr float kShortScreenHeight = 900;
 
+// A unit starts at x 510 and must end inside the panels' dark field.
+constexpr float kUnitRoom = 80;
+
 std::string iconFile(const Level& level) { return "level_" + level.name + "_icon.png"; }
 
 engine::LabelTTF* addLabel(engine::Node* parent, float size, Vec2 at, Vec2 anchor) {
@@ -43,6 +46,12 @@ engine::LabelTTF* addLabel(engine::Node* parent, float size, Vec2 at, Vec2 ancho
   label->setPosition(at);
   parent->addChild(label);
   return label.get();
+}
+
+// Long units ("WINS", "SETS") shrink to the room; short ones keep their size.
+void fitUnit(engine::LabelTTF* unit) {
+  const float width = unit->getContentSize().width;
+  unit->setScale(width > kUnitRoom ? kUnitRoom / width : 1);
 }
 }  // namespace
 
@@ -95,10 +104,14 @@ WinLayer::WinLayer() {
 
   if (director.getVisibleSize().height < kShortScreenHeight) {
     const std::vector<std::pair<engine::Node*, float>> lowered = {
-        {worldPanel, 30},   {worldScoreLabel, 30}, {worldUnitLabel, 30}, {banner, 30},
-        {ownPanel, 20},     {myScoreLabel, 20},    {myUnitLabel, 20},    {share.get(), 20},
-        {friendPanel, 10}};
+        {worldPanel, 30}, {worldScoreLabel, 30}, {worldUnitLabel, 30}, {ownPanel, 20},
+        {myScoreLabel, 20}, {myUnitLabel, 20},   {share.get(), 20}};
     for (const auto& [node, by] : lowered) node->setPositionY(node->getPositionY() - by);
+    // Lowered by 30, the banner would cover the share button and the friend panel.
+    // That panel never shows anything, so the banner takes its place, centred
+    // between the share button and the own panel.
+    friendPanel->setVisible(false);
+    banner->setPositionY((share->boundingBox().maxY() + ownPanel->boundingBox().minY()) / 2);
   }
 
   ADHelp::sharedInstance()->hideAD();
@@ -136,6 +149,7 @@ void WinLayer::refreshScore() {
   worldUnitLabel->setString(level.scoreUnit);
   myScoreLabel->setString(Common::getDataByKey(keys::levelScore(level.name)));
   myUnitLabel->setString(level.scoreUnit);
+  for (engine::LabelTTF* unit : {worldUnitLabel, myUnitLabel}) fitUnit(unit);
 }
 
 void WinLayer::shareMenuClicked(engine::MenuItem*) {

@@ -80,8 +80,8 @@ struct HeightCase {
   float visibleHeight;
   float worldPanelY;
   float ownPanelY;
-  float friendPanelY;
   float shareFromBottom;
+  bool friendPanelShown;
 };
 
 class WinOnScreenHeights : public WinLayerTest, public ::testing::WithParamInterface<HeightCase> {};
@@ -93,17 +93,47 @@ TEST_P(WinOnScreenHeights, ShortScreensLowerThePanels) {
   ASSERT_EQ(shownSprites("win_world_bg.png").size(), 1u);
   EXPECT_FLOAT_EQ(shownSprites("win_world_bg.png")[0]->getPositionY(), GetParam().worldPanelY);
   EXPECT_FLOAT_EQ(shownSprites("win_me_bg.png")[0]->getPositionY(), GetParam().ownPanelY);
-  EXPECT_FLOAT_EQ(shownSprites("win_friend_bg.png")[0]->getPositionY(), GetParam().friendPanelY);
   EXPECT_FLOAT_EQ(win()->worldScoreLabel->getPositionY(), GetParam().worldPanelY - 5);
+  EXPECT_FLOAT_EQ(win()->worldUnitLabel->getPositionY(), GetParam().worldPanelY - 25);
   EXPECT_FLOAT_EQ(win()->myScoreLabel->getPositionY(), GetParam().ownPanelY);
   EXPECT_FLOAT_EQ(win()->myUnitLabel->getPositionY(), GetParam().ownPanelY - 15);
   ASSERT_NE(shownButton("share_hg.png"), nullptr);
   EXPECT_FLOAT_EQ(shownButton("share_hg.png")->getPositionY() - oy, GetParam().shareFromBottom);
+  EXPECT_EQ(shownSprites("win_friend_bg.png").size(), GetParam().friendPanelShown ? 1u : 0u);
+}
+
+TEST_P(WinOnScreenHeights, TheBannerCoversNeitherTheShareButtonNorThePanels) {
+  engine::Director::shared().setFrameSize({640, GetParam().visibleHeight});
+  show(WinLayer::scene(false));
+  const engine::Rect banner = shownSprites("win_zh_show.png").at(0)->boundingBox();
+  const float oy = engine::Director::shared().getVisibleOrigin().y;
+  if (GetParam().friendPanelShown) {
+    EXPECT_FLOAT_EQ(banner.midY() - oy, 285);
+    return;
+  }
+  EXPECT_LE(shownButton("share_hg.png")->boundingBox().maxY(), banner.minY());
+  EXPECT_LE(banner.maxY(), shownSprites("win_me_bg.png").at(0)->boundingBox().minY());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WinOnScreenHeights,
-                         ::testing::Values(HeightCase{899, 778, 623, 478, 150}, HeightCase{900, 808, 643, 488, 170},
-                                           HeightCase{1136, 808, 643, 488, 170}));
+                         ::testing::Values(HeightCase{852, 778, 623, 150, false}, HeightCase{899, 778, 623, 150, false},
+                                           HeightCase{900, 808, 643, 170, true},
+                                           HeightCase{1136, 808, 643, 170, true}));
+
+TEST_F(WinLayerTest, EveryLevelsUnitEndsInsideThePanelsAndShortOnesKeepTheirSize) {
+  show(WinLayer::scene(false));
+  for (size_t i = 0; i < levels().levelCount(); ++i) {
+    for (engine::LabelTTF* unit : {win()->worldUnitLabel, win()->myUnitLabel}) {
+      EXPECT_FLOAT_EQ(unit->boundingBox().minX(), 510) << unit->getString();
+      EXPECT_LE(unit->boundingBox().maxX(), 590) << unit->getString();
+      EXPECT_EQ(unit->getScale() < 1, unit->getContentSize().width > 80) << unit->getString();
+      if (unit->getString() == "S") {
+        EXPECT_EQ(unit->getScale(), 1);
+      }
+    }
+    press("win_tap_button1.png");
+  }
+}
 
 TEST_F(WinLayerTest, TheBannerAndStripComeFromTheLanguageFolderAndThePathsComeBack) {
   engine::FileUtils::shared().setSearchPaths({"somewhere/"});
