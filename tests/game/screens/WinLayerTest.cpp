@@ -6,6 +6,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "game/app/LoadingScene.h"
+#include "game/bridges/ADHelp.h"
 #include "game/core/Common.h"
 #include "game/core/SavedKeys.h"
 #include "game/screens/WinLayer.h"
@@ -166,6 +167,20 @@ TEST_F(WinLayerTest, TheListButtonGoesBackThroughTheSplashToTheLevelList) {
   ASSERT_NE(splash, nullptr) << screenClass();
   EXPECT_EQ(splash->target, TargetMenuLayer);
   EXPECT_TRUE(sound->wasStarted("click.mp3"));
+}
+
+TEST_F(WinLayerTest, TheBannerAdIsHiddenWhileItShowsAndMovedToTheTopWhenItLeaves) {
+  AdBannerView* banner = ADHelp::sharedInstance()->getView();
+  ADHelp::sharedInstance()->showAD();
+  ADHelp::sharedInstance()->moveToBottom();
+  show(WinLayer::scene(false));
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_EQ(banner->getVerticalAlignment(), -1);
+  ADHelp::sharedInstance()->showAD();
+  press("button_list.png");
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_EQ(banner->getHorizontalAlignment(), 0);
+  EXPECT_EQ(banner->getVerticalAlignment(), 1);
 }
 
 TEST_F(WinLayerTest, ShareSavesTheCaptureHandsItOnAndPutsTheScreenBack) {
