@@ -1,9 +1,73 @@
 #include "game/screens/InstantOutLayer.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Menu.h"
+#include "game/bridges/DomobHelp.h"
+#include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/ReadyLayer1.h"
+#include "game/screens/MenuLayer.h"
+#include "game/screens/ScreenParts.h"
+#include "game/screens/SkipOffer.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("InstantOutLayer", [](const std::string& argument) { return InstantOutLayer::scene(argument == "1" ? 1 : 0); });
+
+float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
 }  // namespace
+
+engine::RefPtr<engine::Scene> InstantOutLayer::scene(int type) { return engine::sceneWithLayer<InstantOutLayer>(type); }
+
+InstantOutLayer::InstantOutLayer(int type) : instantOutType(type) {
+  const engine::Director& director = engine::Director::shared();
+  const float ox = director.getVisibleOrigin().x;
+  const float oy = visibleBottom();
+  const float top = oy + director.getVisibleSize().height;
+
+  addSprite(this, "fall_bg.png", {320, 568});
+  auto retry = imageButton("replay_button.png", {470, oy + 75}, [this](engine::MenuItem* s) { retryMenuClicked(s); });
+  auto skip = imageButton("skip_button.png", {170, oy + 75}, [this](engine::MenuItem* s) { skipMenuClicked(s); });
+  retryButton = retry.get();
+  skipButton = skip.get();
+  auto menu = engine::Menu::create(
+      {imageButton("button_list.png", {ox + 75, top - 150}, [this](engine::MenuItem* s) { backMenuClicked(s); }),
+       retry, skip});
+  menu->setPosition(0, 0);
+  addChild(menu);
+
+  DomobHelp::create()->showInterAD();
+}
+
+void InstantOutLayer::onEnter() {
+  Layer::onEnter();
+  const Level& level = LevelManager::sharedLevelManager()->currentLevel;
+  auto explanation = engine::LabelTTF::create(instantOutType != 0 ? level.timeout : level.mistake, "Arial", 45,
+                                              {500, 350}, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+  explanation->setPosition(320, 568);
+  addChild(explanation);
+
+  if (!isSkipOffered()) {
+    skipButton->setVisible(false);
+    retryButton->setPosition(320, visibleBottom() + 75);
+  }
+}
+
+void InstantOutLayer::retryMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  engine::Director::shared().replaceScene(ReadyLayer1::scene(false));
+}
+
+void InstantOutLayer::skipMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  openUseKeyHint(this);
+}
+
+void InstantOutLayer::backMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  engine::Director::shared().replaceScene(MenuLayer::scene());
+}
+
 }  // namespace quillop

@@ -1,9 +1,173 @@
 #include "game/screens/WinLayer.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/action/DelayTime.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/Sequence.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/RenderTarget.h"
+#include "game/app/LoadingScene.h"
+#include "game/bridges/ADHelp.h"
+#include "game/bridges/ShareSDKHelp.h"
+#include "game/core/Common.h"
+#include "game/core/LanguageFolderSprite.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
+#include "game/screens/ScreenParts.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("WinLayer", [](const std::string& argument) { return WinLayer::scene(argument == "1"); });
+
+using engine::Vec2;
+
+constexpr const char* kScoreFont = "AvenirNextCondensed-Heavy";
+constexpr float kScoreSize = 80;
+constexpr float kUnitSize = 50;
+// Below this visible height the panels sit lower so the banner and share button fit.
+constexpr float kShortScreenHeight = 900;
+
+// A unit starts at x 510 and must end inside the panels' dark field.
+constexpr float kUnitRoom = 80;
+
+std::string iconFile(const Level& level) { return "level_" + level.name + "_icon.png"; }
+
+engine::LabelTTF* addLabel(engine::Node* parent, float size, Vec2 at, Vec2 anchor) {
+  auto label = engine::LabelTTF::create("", kScoreFont, size);
+  label->setAnchorPoint(anchor);
+  label->setPosition(at);
+  parent->addChild(label);
+  return label.get();
+}
+
+// Long units ("WINS", "SETS") shrink to the room; short ones keep their size.
+void fitUnit(engine::LabelTTF* unit) {
+  const float width = unit->getContentSize().width;
+  unit->setScale(width > kUnitRoom ? kUnitRoom / width : 1);
+}
 }  // namespace
+
+engine::RefPtr<engine::Scene> WinLayer::scene(bool newRecord) {
+  auto scene = engine::Scene::create();
+  auto layer = engine::makeRef<WinLayer>();
+  layer->isNewRecord = newRecord;
+  scene->addChild(layer);
+  return scene;
+}
+
+WinLayer::WinLayer() {
+  const engine::Director& director = engine::Director::shared();
+  const float ox = director.getVisibleOrigin().x;
+  const float oy = director.getVisibleOrigin().y;
+  const float top = oy + director.getVisibleSize().height;
+  const Level& level = LevelManager::sharedLevelManager()->currentLevel;
+
+  addSprite(this, "green_bg.png", {320, 568});
+  addSprite(this, "win_level_bg.png", {400, top - 75});
+  addSprite(this, "television.png", {400, top - 78})->setScale(0.6f);
+  levelIcon = addSprite(this, iconFile(level), {400, top - 75});
+  levelIcon->setScale(0.6f);
+
+  auto share = imageButton("share_hg.png", {320, oy + 170}, [this](engine::MenuItem* s) { shareMenuClicked(s); });
+  auto menu = engine::Menu::create({
+      imageButton("button_list.png", {ox + 75, top - 75}, [this](engine::MenuItem* s) { listMenuClicked(s); }),
+      imageButton("win_tap_button.png", {230, top - 75}, [this](engine::MenuItem* s) { priorLevelClicked(s); }),
+      imageButton("win_tap_button1.png", {570, top - 75}, [this](engine::MenuItem* s) { nextLevelClicked(s); }),
+      share,
+  });
+  menu->setPosition(0, 0);
+  addChild(menu);
+
+  engine::Node* worldPanel = addSprite(this, "win_world_bg.png", {320, 808});
+  worldScoreLabel = addLabel(this, kScoreSize, {495, 803}, {1, 0.5f});
+  worldUnitLabel = addLabel(this, kUnitSize, {510, 783}, {0, 0.5f});
+  engine::Node* ownPanel = addSprite(this, "win_me_bg.png", {320, 643});
+  engine::Node* friendPanel = addSprite(this, "win_friend_bg.png", {320, 488});
+
+  engine::Node* banner = addSprite(this, spriteFromLanguageFolder("win_zh_show.png"), {320, oy + 285});
+  auto blink = engine::Sequence::create({engine::DelayTime::create(0.2f), engine::Hide::create(),
+                                         engine::DelayTime::create(0.12f), engine::Show::create()});
+  banner->runAction(engine::Repeat::create(blink, 3));
+  addSprite(this, spriteFromLanguageFolder("win_zh_ad.png"), {320, oy + 48});
+
+  myScoreLabel = addLabel(this, kScoreSize, {495, 643}, {1, 0.5f});
+  myUnitLabel = addLabel(this, kUnitSize, {510, 628}, {0, 0.5f});
+  refreshScore();
+
+  if (director.getVisibleSize().height < kShortScreenHeight) {
+    const std::vector<std::pair<engine::Node*, float>> lowered = {
+        {worldPanel, 30}, {worldScoreLabel, 30}, {worldUnitLabel, 30}, {ownPanel, 20},
+        {myScoreLabel, 20}, {myUnitLabel, 20},   {share.get(), 20}};
+    for (const auto& [node, by] : lowered) node->setPositionY(node->getPositionY() - by);
+    // Lowered by 30, the banner would cover the share button and the friend panel.
+    // That panel never shows anything, so the banner takes its place, centred
+    // between the share button and the own panel.
+    friendPanel->setVisible(false);
+    banner->setPositionY((share->boundingBox().maxY() + ownPanel->boundingBox().minY()) / 2);
+  }
+
+  ADHelp::sharedInstance()->hideAD();
+}
+
+void WinLayer::onExit() {
+  ADHelp::sharedInstance()->hideAD();
+  ADHelp::sharedInstance()->moveToTop();
+  Layer::onExit();
+}
+
+void WinLayer::listMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  engine::Director::shared().replaceScene(LoadingScene::scene(TargetMenuLayer));
+}
+
+void WinLayer::priorLevelClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  LevelManager* levels = LevelManager::sharedLevelManager();
+  levels->setCurrentLevel(levels->getCurrentLeve() - 1);
+  refreshScore();
+}
+
+void WinLayer::nextLevelClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  LevelManager* levels = LevelManager::sharedLevelManager();
+  levels->setCurrentLevel(levels->getCurrentLeve() + 1);
+  refreshScore();
+}
+
+void WinLayer::refreshScore() {
+  const Level& level = LevelManager::sharedLevelManager()->currentLevel;
+  if (auto icon = engine::TextureCache::shared().addImage(iconFile(level))) levelIcon->setTexture(icon);
+  worldScoreLabel->setString(level.worldScore);
+  worldUnitLabel->setString(level.scoreUnit);
+  myScoreLabel->setString(Common::getDataByKey(keys::levelScore(level.name)));
+  myUnitLabel->setString(level.scoreUnit);
+  for (engine::LabelTTF* unit : {worldUnitLabel, myUnitLabel}) fitUnit(unit);
+}
+
+void WinLayer::shareMenuClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  const engine::Director& director = engine::Director::shared();
+  const engine::Size visible = director.getVisibleSize();
+  const Vec2 origin = director.getVisibleOrigin();
+  auto target = engine::RenderTarget::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
+  target->begin();
+  // Shift by the whole origin, not only its height: on screens narrower than
+  // the design the visible part starts right of x 0 too.
+  setPosition(-origin.x, -origin.y);
+  target->visit(*this);
+  setPosition(0, 0);
+  target->end();
+  target->saveToFile("share.jpg");
+  ShareSDKHelp::create()->showShare(Common::getLocalString("share_brief"),
+                                    engine::FileUtils::shared().getWritablePath() + "share.jpg");
+}
+
 }  // namespace quillop

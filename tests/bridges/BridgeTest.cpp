@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/jni/JavaVm.h"
 #include "engine/scene/Node.h"
 #include "game/bridges/ADHelp.h"
 #include "game/bridges/DomobHelp.h"
 #include "game/bridges/ShareSDKHelp.h"
+#include "game/core/Common.h"
 #include "game/core/GameConfig.h"
+#include "game/screens/WinLayer.h"
 
 extern "C" {
 jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -182,6 +186,22 @@ TEST(DesktopShare, ThePictureIsCopiedUnderATimeStampedNameIntoThePicturesFolder)
   EXPECT_EQ(fs::file_size(saved), 10u);
   EXPECT_EQ(copyShareImage((root / "missing.jpg").string(), folder), "");
   fs::remove_all(root);
+}
+
+TEST_F(BridgeTest, TheWinScreensShareHandsTheHostTheSharingTextAndTheSavedCapture) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("quillop-win-share-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  engine::FileUtils::shared().setWritablePath(folder.string() + "/");
+  engine::SettingsStore::useFolder(folder.string());
+  auto win = engine::makeRef<WinLayer>();
+  takeCalls();
+  win->shareMenuClicked(nullptr);
+  EXPECT_EQ(takeCalls(), "showShare(" + Common::getLocalString("share_brief") + "," + folder.string() + "/share.jpg)");
+  EXPECT_TRUE(fs::exists(folder / "share.jpg"));
+  engine::SettingsStore::useFolder();
+  engine::FileUtils::shared().reset();
+  fs::remove_all(folder);
 }
 
 }  // namespace
