@@ -149,9 +149,9 @@ struct MarkerCase {
   float x;
 };
 
-class RankMarker : public ReadyLayersTest, public ::testing::WithParamInterface<MarkerCase> {};
+class CardRankMarker : public ReadyLayersTest, public ::testing::WithParamInterface<MarkerCase> {};
 
-TEST_P(RankMarker, StandsOverTheThresholdOfTheBestGradeOfItsMode) {
+TEST_P(CardRankMarker, StandsOverTheThresholdOfTheBestGradeOfItsMode) {
   Common::saveDataByKeyValue(keys::levelRank("99"), GetParam().stageRank);
   Common::saveDataByKeyValue(keys::arcadeRank("99"), GetParam().arcadeRank);
   LevelManager::sharedLevelManager()->isArcade = GetParam().arcade;
@@ -159,7 +159,7 @@ TEST_P(RankMarker, StandsOverTheThresholdOfTheBestGradeOfItsMode) {
   EXPECT_EQ(instructionCard()->rankMarker()->getPosition(), Vec2(GetParam().x, 105));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranks, RankMarker,
+INSTANTIATE_TEST_SUITE_P(Ranks, CardRankMarker,
                          ::testing::Values(MarkerCase{"", "", 0, 600}, MarkerCase{"0", "", 0, 50},
                                            MarkerCase{"6", "", 0, 600}, MarkerCase{"3", "", 0, 350},
                                            MarkerCase{"0", "", 1, 600}, MarkerCase{"", "2", 1, 250},
