@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/framework/PauseLayer.h"
+#include "game/framework/TallyHandOver.h"
 #include "tests/game/framework/FrameworkFixture.h"
 
 namespace quillop::testing {
@@ -215,6 +216,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, InstantLoss,
                          ::testing::Values(InstantLossCase{0, InstantOutMistake, "InstantOutLayer", "2"},
                                            InstantLossCase{0, InstantOutTimeout, "InstantOutLayer", "2"},
                                            InstantLossCase{1, InstantOutMistake, "FailLayer", "3"}));
+
+TEST_F(LevelLayerTest, ANormalEndHandsTheResultTextToTheTally) {
+  startProbe();
+  driver.step(kStepsBeforePlay + 1);
+  showTally("42");
+  driver.step();
+  EXPECT_EQ(runningLayerClass(), "CalcScoreLayer");
+  EXPECT_EQ(ProbeLevel::alive, 0);
+}
 
 TEST(OperateAllSchedulerAndActions, SkipsNodesOffTheStage) {
   auto node = engine::Node::create();
