@@ -43,6 +43,9 @@ class ProbeLevel : public LevelLayer {
   std::string subText() const { return subLabel->getString(); }
   std::string timeText() const { return timeLabel->getString(); }
   bool clockShown() const { return timeLabel->isVisible(); }
+  engine::Node* clock() const { return timeLabel; }
+  engine::Node* board() const { return scoreBoard; }
+  engine::Node* background() const { return backgroundSprite; }
   void loseInstantly(int type) {
     instantOutType = type;
     instantOutAnimate();

@@ -102,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(Counts, BottomButtonRow,
                                            ButtonRowCase{7, {0, 91, 182, 274, 365, 457, 548}},
                                            ButtonRowCase{1, {0}}, ButtonRowCase{2, {0, 320}}));
 
+class HudLayout : public LevelLayerTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(HudLayout, HugsTheTopAndBottomOfTheVisibleArea) {
+  auto& director = engine::Director::shared();
+  director.setFrameSize(GetParam());
+  const float bottom = director.getVisibleOrigin().y;
+  const float top = 1136 - bottom;
+  ProbeLevel* game = startProbe();
+  EXPECT_EQ(game->background()->getPosition(), director.getVisibleOrigin());
+  EXPECT_EQ(game->restartButton()->getPosition(), Vec2(590, top - 48));
+  EXPECT_EQ(game->pauseButton()->getPosition(), Vec2(590, top - 138));
+  EXPECT_EQ(game->clock()->getPosition(), Vec2(565, top - 222));
+  EXPECT_EQ(game->board()->getPosition(), Vec2(0, top - 140));
+  for (const auto& button : game->buttons()) EXPECT_FLOAT_EQ(button->getPositionY(), bottom);
+  EXPECT_FLOAT_EQ(game->board()->getRotation(), -50);
+  driver.wait(0.25f);
+  EXPECT_FLOAT_EQ(game->board()->getRotation(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024}));
+
 struct GuideCase {
   const char* name;
   bool hasGuide;
