@@ -1,7 +1,6 @@
 #include "game/screens/PagedListLayer.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/base/Format.h"
 #include "engine/base/NumberText.h"
@@ -84,10 +83,13 @@ void PagedListLayer::scrollViewDidScroll(engine::ScrollView* view) {
 void PagedListLayer::adjustScrollView() {
   scrollView->unscheduleAllSelectors();
   const engine::Vec2 offset = scrollView->getContentOffset();
-  const int r = static_cast<int>(offset.x) % static_cast<int>(kPageWidth);
-  const float move = r < -320 ? -(kPageWidth + static_cast<float>(r)) : -static_cast<float>(r);
-  const float distance = std::fabs(move);
-  scrollView->setContentOffsetInDuration({offset.x + move, offset.y}, distance / kSnapSpeed);
+  // Rounded, not truncated: a drag's sum of float steps ends a hair short of
+  // the whole point it was meant to reach.
+  const int x = static_cast<int>(std::lround(offset.x));
+  const int r = x % static_cast<int>(kPageWidth);
+  const int page = x - r + (r < -320 ? -static_cast<int>(kPageWidth) : 0);
+  const float distance = std::fabs(static_cast<float>(page) - offset.x);
+  scrollView->setContentOffsetInDuration({static_cast<float>(page), offset.y}, distance / kSnapSpeed);
   schedule(kPageControlTimer, [this](float) { pageControlChanged(); }, 0, 0, distance / kSnapSpeed + 0.2f);
 }
 

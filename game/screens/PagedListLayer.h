@@ -22,6 +22,7 @@ class PagedListLayer : public engine::Layer, public engine::ScrollViewDelegate {
   // 0 to 3, from the content offset.
   int pageNumber() const;
   engine::ScrollView* getScrollView() const { return scrollView; }
+  const std::vector<engine::Sprite*>& getPageIndicators() const { return pageIndicators; }
 
  protected:
   PagedListLayer();
