@@ -1,5 +1,7 @@
 #include "game/screens/MenuLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -47,6 +49,7 @@ MenuLayer::MenuLayer() {
 
 void MenuLayer::addLevelBadges(const LevelSet& set, PageItems& items) {
   auto tapped = [this](engine::MenuItem* item) { levelMenuClicked(item); };
+  lowestSetBottom = std::min(lowestSetBottom, set.icon.y - 4 - set.television->getContentSize().height * layout.scale / 2);
   const std::string rank = Common::getDataByKey(keys::levelRank(set.level.name));
   if (!rank.empty()) {
     items.badges.push_back(imageItem("score_" + rank + ".png", tapped, set.index, {set.icon.x + 90, set.icon.y - 50}));
@@ -122,8 +125,15 @@ void MenuLayer::pageControlChanged() {
     banner->stopAllActions();
     banner->runAction(engine::MoveTo::create(0.1f, {320, oy - 60}));
   }
-  bannerForPage(pageNumber())
-      ->runAction(engine::Sequence::create({engine::DelayTime::create(2), engine::MoveTo::create(0.1f, {320, oy + 60})}));
+  engine::Sprite* banner = bannerForPage(pageNumber());
+  std::vector<RefPtr<engine::Action>> show{engine::DelayTime::create(2), engine::MoveTo::create(0.1f, {320, oy + 60})};
+  // Where the screen is too short for both, the banner makes way for the
+  // bottom row again after a while.
+  if (oy + 60 + banner->getContentSize().height / 2 > lowestSetBottom) {
+    show.push_back(engine::DelayTime::create(3));
+    show.push_back(engine::MoveTo::create(0.1f, {320, oy - 60}));
+  }
+  banner->runAction(engine::Sequence::create(show));
 }
 
 void MenuLayer::levelMenuClicked(engine::MenuItem* sender) {

@@ -181,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(Pages, Banners,
                                            BannerCase{"FourthOpen", 3, true, 3}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+struct ShortScreenCase {
+  engine::Size frame;
+  bool bannerStays;
+};
+
+class BannerRoom : public MenuLayerTest, public ::testing::WithParamInterface<ShortScreenCase> {};
+
+TEST_P(BannerRoom, TheBannerMakesWayWhereItWouldCoverTheBottomRow) {
+  engine::Director::shared().setFrameSize(GetParam().frame);
+  list = open<MenuLayer>();
+  const float oy = engine::Director::shared().getVisibleOrigin().y;
+  driver.wait(2.2f);
+  EXPECT_FLOAT_EQ(list->getBottomBanners()[0]->getPosition().y, oy + 60);
+  driver.wait(3.2f);
+  EXPECT_FLOAT_EQ(list->getBottomBanners()[0]->getPosition().y, GetParam().bannerStays ? oy + 60 : oy - 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerRoom,
+                         ::testing::Values(ShortScreenCase{{640, 1136}, true}, ShortScreenCase{{852, 1136}, false},
+                                           ShortScreenCase{{640, 960}, false}));
+
 TEST_F(MenuLayerTest, TheGuideShowsOnTheFirstVisitOnlyAndATapClosesIt) {
   Common::saveDataByKeyValue(keys::kMenuLaunch, "");
   list = open<MenuLayer>();
