@@ -43,11 +43,7 @@ RefPtr<engine::Action> selectFrame(int frame, float duration) {
 
 ArcadeMenuLayer::ArcadeMenuLayer() {
   if (inRun()) chooseLevel();
-  addBackground();
-  addScrollView(buildLevelPages(
-      pagesSpec([this](engine::MenuItem* item) { levelMenuClicked(item); },
-                [this](const LevelSet& set, PageItems& items) { addRunResult(set, items); }, false)));
-  addPageIndicators(oy + 40);
+  addPages([this](const LevelSet& set, PageItems& items) { addRunResult(set, items); }, false, oy + 40);
   addHomeMenu();
   if (inRun()) {
     homeMenu->setVisible(false);

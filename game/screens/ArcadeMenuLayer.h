@@ -23,7 +23,7 @@ class ArcadeMenuLayer : public PagedListLayer {
   void selectAnimate();
   void selectSound();
   void arcadePlay();
-  void levelMenuClicked(engine::MenuItem* sender);
+  void levelMenuClicked(engine::MenuItem* sender) override;
   void backMenuClicked(engine::MenuItem* sender);
   void scrollViewDidScroll(engine::ScrollView* view) override;
 

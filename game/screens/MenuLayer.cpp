@@ -36,11 +36,7 @@ bool isOpened(int index) {
 }  // namespace
 
 MenuLayer::MenuLayer() {
-  addBackground();
-  addScrollView(buildLevelPages(
-      pagesSpec([this](engine::MenuItem* item) { levelMenuClicked(item); },
-                [this](const LevelSet& set, PageItems& items) { addLevelBadges(set, items); }, true)));
-  addPageIndicators(oy + 35);
+  addPages([this](const LevelSet& set, PageItems& items) { addLevelBadges(set, items); }, true, oy + 35);
   addBackMenu();
   addBottomBanners();
   restoreScrollOffset();

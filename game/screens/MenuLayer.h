@@ -16,7 +16,7 @@ class MenuLayer : public PagedListLayer {
   MenuLayer();
 
   void onEnter() override;
-  void levelMenuClicked(engine::MenuItem* sender);
+  void levelMenuClicked(engine::MenuItem* sender) override;
   void guideItemClicked(engine::MenuItem* sender);
   void backMenuClicked(engine::MenuItem* sender);
   void pageControlChanged() override;

@@ -26,31 +26,24 @@ PagedListLayer::PagedListLayer()
       top(oy + engine::Director::shared().getVisibleSize().height),
       layout(ListLayout::forVisibleHeight(engine::Director::shared().getVisibleSize().height)) {}
 
-LevelPagesSpec PagedListLayer::pagesSpec(engine::MenuCallback levelTapped,
-                                         std::function<void(const LevelSet&, PageItems&)> decorate,
-                                         bool withNewBadges) const {
-  return {layout, oy, top, std::move(levelTapped), std::move(decorate), withNewBadges};
-}
-
-void PagedListLayer::addBackground() {
+void PagedListLayer::addPages(std::function<void(const LevelSet&, PageItems&)> decorate, bool withNewBadges,
+                              float indicatorY) {
   auto background = engine::Sprite::create("blue_bg.png");
   background->setPosition(320, 568);
   addChild(background);
-}
 
-void PagedListLayer::addScrollView(engine::RefPtr<engine::Node> container) {
-  auto view = engine::ScrollView::create({640, 1136}, std::move(container));
+  auto view = engine::ScrollView::create(
+      {640, 1136}, buildLevelPages({layout, oy, top, [this](engine::MenuItem* item) { levelMenuClicked(item); },
+                                    std::move(decorate), withNewBadges}));
   view->setPosition(0, 0);
   view->setDirection(engine::ScrollDirection::Horizontal);
   view->setDelegate(this);
   scrollView = view.get();
   addChild(view);
-}
 
-void PagedListLayer::addPageIndicators(float y) {
   for (int page = 1; page <= 4; ++page) {
     auto indicator = engine::Sprite::create(engine::format("rank_page_%d.png", page));
-    indicator->setPosition(320, y);
+    indicator->setPosition(320, indicatorY);
     pageIndicators.push_back(indicator.get());
     addChild(indicator);
   }

@@ -26,11 +26,9 @@ class PagedListLayer : public engine::Layer, public engine::ScrollViewDelegate {
 
  protected:
   PagedListLayer();
-  LevelPagesSpec pagesSpec(engine::MenuCallback levelTapped, std::function<void(const LevelSet&, PageItems&)> decorate,
-                           bool withNewBadges) const;
-  void addBackground();
-  void addScrollView(engine::RefPtr<engine::Node> container);
-  void addPageIndicators(float y);
+  // Background, the pages in their scroll view and the page indicators at y.
+  void addPages(std::function<void(const LevelSet&, PageItems&)> decorate, bool withNewBadges, float indicatorY);
+  virtual void levelMenuClicked(engine::MenuItem* sender) = 0;
   void restoreScrollOffset();
   // Remembers the page in view, then opens the level's title card.
   void startLevelKeepingPage(int index) const;
