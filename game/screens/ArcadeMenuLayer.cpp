@@ -48,7 +48,7 @@ ArcadeMenuLayer::ArcadeMenuLayer() {
   if (inRun()) {
     homeMenu->setVisible(false);
     scrollView->setTouchEnabled(false);
-    scrollView->setContentOffset({-640.0f * static_cast<float>(std::min(targetIndex / kLevelsPerPage, 3)), 0});
+    scrollView->setContentOffset({-640.0f * static_cast<float>(chosenPage()), 0});
   } else {
     restoreScrollOffset();
   }
@@ -75,8 +75,10 @@ void ArcadeMenuLayer::addRunResult(const LevelSet& set, PageItems& items) {
   }
   if (!inRun() || runComplete) return;
   if (set.index == targetIndex) set.television->setUserData(this);
-  if (set.index / kLevelsPerPage == targetIndex / kLevelsPerPage) candidates.push_back(set.television);
+  if (set.page == chosenPage()) candidates.push_back(set.television);
 }
+
+int ArcadeMenuLayer::chosenPage() const { return std::min(targetIndex / kLevelsPerPage, 3); }
 
 void ArcadeMenuLayer::addHomeMenu() {
   auto menu = engine::Menu::create({imageItem("button_home.png", [this](engine::MenuItem* item) { backMenuClicked(item); },

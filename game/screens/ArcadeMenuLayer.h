@@ -4,7 +4,6 @@
 // the run's results.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -33,6 +32,7 @@ class ArcadeMenuLayer : public PagedListLayer {
 
  private:
   void chooseLevel();
+  int chosenPage() const;
   void addRunResult(const LevelSet& set, PageItems& items);
   void addHomeMenu();
   void keepSelectActions();
