@@ -111,6 +111,21 @@ TEST_F(MenuLayerTest, ReturningFromALevelShowsTheSamePage) {
   EXPECT_EQ(list->pageNumber(), 2);
 }
 
+class AnyPartOfASet : public MenuLayerTest, public ::testing::WithParamInterface<Vec2> {};
+
+// The first set's icon sits at (171, 816): its television, icon, number plate
+// and "new" badge all start it.
+TEST_P(AnyPartOfASet, StartsItsLevel) {
+  LevelManager::sharedLevelManager()->setCurrentLevel(5);
+  list = open<MenuLayer>();
+  driver.tap(GetParam());
+  EXPECT_EQ(screen(), "ReadyLayer1");
+  EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLeve(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, AnyPartOfASet,
+                         ::testing::Values(Vec2{171, 816}, Vec2{60, 750}, Vec2{71, 906}, Vec2{186, 921}));
+
 struct DragCase {
   const char* what;
   float startOffset;
