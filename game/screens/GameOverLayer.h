@@ -1,17 +1,19 @@
-// Stand-in for the arcade game-over screen until it is built.
+// The end of an arcade run: the stage it reached and its average grade. Home
+// clears the run so the next arcade start begins a new one.
 #pragma once
 
-#include <string>
-
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "game/screens/StandInScreen.h"
 
 namespace quillop {
 
-class GameOverLayer : public StandInScreen {
+class GameOverLayer : public engine::Layer {
  public:
   static engine::RefPtr<engine::Scene> scene() { return engine::sceneWithLayer<GameOverLayer>(); }
-  GameOverLayer() : StandInScreen("black_bg.png") {}
+  GameOverLayer();
+
+  void homeItemClicked(engine::MenuItem* sender);
 };
 
 }  // namespace quillop

@@ -1,0 +1,26 @@
+#include "game/screens/ArcadeChoice.h"
+
+#include <cstdlib>
+
+namespace quillop {
+
+int arcadeDraw() {
+  const float u = static_cast<float>(lrand48()) / 2147483648.0f;
+  return static_cast<int>(u * 100.0f);
+}
+
+std::optional<int> chooseArcadeLevel(const std::vector<bool>& played, int draw) {
+  const int count = static_cast<int>(played.size());
+  for (int first = 0; first < count; first += kLevelsPerPage) {
+    std::vector<int> unplayed;
+    for (int i = first; i < first + kLevelsPerPage && i < count; ++i) {
+      if (!played[static_cast<size_t>(i)]) unplayed.push_back(i);
+    }
+    if (!unplayed.empty()) return unplayed[static_cast<size_t>(draw) % unplayed.size()];
+  }
+  return std::nullopt;
+}
+
+std::vector<int> rouletteOrder() { return {0, 3, 4, 5, 2, 1}; }
+
+}  // namespace quillop

@@ -1,0 +1,96 @@
+#include "game/screens/LevelPages.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/MenuItemImage.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MyMenu.h"
+
+namespace quillop {
+namespace {
+
+using engine::RefPtr;
+using engine::Vec2;
+
+void addPagePictures(engine::Node* page, const std::string& name, float oy, float top) {
+  auto board = engine::Sprite::create("rank_bd_" + name + ".png");
+  board->setPosition(320, 568);
+  page->addChild(board);
+  auto foot = engine::Sprite::create("rank_foot_" + name + ".png");
+  foot->setAnchorPoint({0.5f, 0});
+  foot->setPosition(320, oy);
+  page->addChild(foot);
+  auto head = engine::Sprite::create("rank_head_" + name + ".png");
+  head->setAnchorPoint({0.5f, 1});
+  head->setPosition(320, top);
+  page->addChild(head);
+}
+
+// Icons and numbers only decorate the set: they let the tap through to the
+// television under them, so the whole set starts the level.
+RefPtr<engine::MenuItem> pictureItem(const std::string& file, int tag, Vec2 position, float scale) {
+  auto item = imageItem(file, {}, tag, position);
+  item->setScale(scale);
+  item->setEnabled(false);
+  return item;
+}
+
+void addMenu(engine::Node* page, const std::vector<RefPtr<engine::MenuItem>>& items) {
+  auto menu = MyMenu::createWithArray(items);
+  menu->setPosition(0, 0);
+  page->addChild(menu);
+}
+
+}  // namespace
+
+RefPtr<engine::MenuItem> imageItem(const std::string& file, engine::MenuCallback callback, int tag, Vec2 position) {
+  RefPtr<engine::MenuItem> item = engine::MenuItemImage::create(file, file, std::move(callback));
+  if (!item) item = engine::MenuItem::create();
+  item->setTag(tag);
+  item->setPosition(position);
+  return item;
+}
+
+int levelPageCount() { return static_cast<int>(LevelManager::sharedLevelManager()->ranks.size()); }
+
+RefPtr<engine::Node> buildLevelPages(const LevelPagesSpec& spec) {
+  const LevelManager* manager = LevelManager::sharedLevelManager();
+  const float scale = spec.layout.scale;
+  const int pages = levelPageCount();
+  auto container = engine::Node::create();
+  container->setContentSize({640.0f * static_cast<float>(pages), 1136});
+  int index = 0;
+  for (int p = 0; p < pages; ++p) {
+    const engine::PlistValue& pageEntry = manager->ranks[static_cast<size_t>(p)];
+    auto page = engine::Node::create();
+    page->setPosition(640.0f * static_cast<float>(p), 0);
+    container->addChild(page);
+    addPagePictures(page, pageEntry["name"].asString(), spec.oy, spec.top);
+
+    PageItems items;
+    const size_t levelsOnPage = pageEntry["level"].size();
+    for (size_t slot = 0; slot < levelsOnPage && index < static_cast<int>(manager->levels.size()); ++slot, ++index) {
+      const Level& level = manager->levels[static_cast<size_t>(index)];
+      const Vec2 icon = spec.layout.iconPosition(static_cast<int>(slot), spec.oy);
+      items.icons.push_back(pictureItem("level_" + level.name + "_icon.png", index, icon, scale));
+      items.numbers.push_back(pictureItem(engine::format("level_%d.png", index + 1), index,
+                                          {icon.x - 100 * scale, icon.y + 90 * scale}, 1));
+
+      auto televisionSprite = engine::Sprite::create("television.png");
+      auto television = engine::MenuItemSprite::create(televisionSprite, nullptr, spec.levelTapped);
+      television->setScale(scale);
+      television->setPosition(icon.x, icon.y - 4);
+      television->setTag(index);
+      items.televisions.push_back(television);
+
+      spec.decorate(LevelSet{index, p, level, icon, televisionSprite.get()}, items);
+    }
+    addMenu(page, items.icons);
+    addMenu(page, items.televisions);
+    addMenu(page, items.numbers);
+    addMenu(page, items.badges);
+    if (spec.withNewBadges) addMenu(page, items.newBadges);
+  }
+  return container;
+}
+
+}  // namespace quillop
