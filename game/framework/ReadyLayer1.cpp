@@ -1,9 +1,74 @@
 #include "game/framework/ReadyLayer1.h"
 
+#include "engine/action/DelayTime.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/ReadyLayer2.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("ReadyLayer1", [](const std::string& argument) { return ReadyLayer1::scene(argument == "1"); });
 }  // namespace
+
+engine::RefPtr<engine::Scene> ReadyLayer1::scene(bool withSound) {
+  if (withSound) engine::Audio::shared().playEffect("dropStart.mp3");
+  return engine::sceneWithLayer<ReadyLayer1>();
+}
+
+ReadyLayer1::ReadyLayer1() {
+  const LevelManager* levels = LevelManager::sharedLevelManager();
+  const float top = 1136 - engine::Director::shared().getVisibleOrigin().y;
+
+  auto background = engine::Sprite::create("blue_bg.png");
+  background->setPosition(320, 568);
+  addChild(background);
+
+  auto title = engine::LabelTTF::create(engine::format("Stage %d", levels->getCurrentLeve() + 1),
+                                        "AvenirNextCondensed-Heavy", 80);
+  title->setColor({0, 0, 0});
+  title->setPosition(440, top - 100);
+  addChild(title);
+
+  // Each line lands 0.3 s after the one above it, with the next drop sound.
+  const auto& brief = levels->currentLevel.brief;
+  for (size_t i = 0; i < brief.size(); ++i) {
+    auto line = engine::LabelTTF::create(brief[i], "Arial", 80);
+    line->setPosition(320, top - 300 - 150.0f * static_cast<float>(i));
+    line->setScaleX(0);
+    addChild(line);
+    line->runAction(engine::Sequence::create({
+        engine::DelayTime::create(0.3f * static_cast<float>(i)),
+        engine::CallFunc::create([this] { playDropSound(); }),
+        engine::ScaleTo::create(0.15f, 1, 1),
+        engine::MoveBy::create(0.15f, {0, -50}),
+        engine::MoveBy::create(0.15f, {0, 5}),
+    }));
+  }
+
+  schedule("makeTransition", [this](float) { makeTransition(); }, 0, 0, 1.5f);
+}
+
+void ReadyLayer1::playDropSound() {
+  ++dropSoundCount;
+  engine::Audio::shared().playEffect(engine::format("dropTitle0%d.mp3", dropSoundCount));
+}
+
+void ReadyLayer1::loadGoLayer() {
+  goScene = makeScene("LevelLayer" + LevelManager::sharedLevelManager()->currentLevel.name);
+}
+
+void ReadyLayer1::makeTransition() {
+  loadGoLayer();
+  engine::Director::shared().replaceScene(ReadyLayer2::scene(goScene));
+}
+
 }  // namespace quillop

@@ -9,6 +9,9 @@
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/LevelLayer.h"
+#include "game/framework/ReadyLayer1.h"
+#include "game/framework/ReadyLayer2.h"
 #include "hosts/headless/runner/CommandTable.h"
 #include "hosts/headless/runner/ScriptErrors.h"
 #include "hosts/headless/runner/ScriptRunner.h"
@@ -44,6 +47,59 @@ void open(ScriptSession& session, const CommandArgs& args) {
   if (!session.hasStarted()) session.start();
   engine::Director::shared().replaceScene(scene);
   engine::Director::shared().applyPendingScene();
+}
+
+// The running scene's layer as T, or null.
+template <class T>
+T* runningLayer() {
+  engine::Scene* scene = engine::Director::shared().getRunningScene();
+  if (scene == nullptr) return nullptr;
+  for (const auto& child : scene->getChildren()) {
+    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+  }
+  return nullptr;
+}
+
+// Steps until the condition holds; the title card takes 1.5 s, so a few
+// seconds without it means the game went elsewhere.
+template <class Condition>
+void stepUntil(ScriptSession& session, const std::string& what, Condition holds) {
+  constexpr int kPatienceSteps = 5 * 60;
+  for (int i = 0; i < kPatienceSteps && !holds(); ++i) session.driver().step();
+  if (!holds()) throw ExpectFailed(what);
+}
+
+void level(ScriptSession& session, const CommandArgs& args) {
+  LevelManager* levels = LevelManager::sharedLevelManager();
+  const std::string& name = args.text(0);
+  for (size_t position = 0; position < levels->levels.size(); ++position) {
+    if (levels->levels[position].name != name) continue;
+    if (!session.hasStarted()) session.start();
+    levels->setCurrentLevel(static_cast<int>(position));
+    engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
+    engine::Director::shared().applyPendingScene();
+    return;
+  }
+  throw ScriptError(args.command() + ": no level is called \"" + name + "\"");
+}
+
+void play(ScriptSession& session, const CommandArgs& args) {
+  level(session, args);
+  stepUntil(session, "the instruction card did not show", [] { return runningLayer<quillop::ReadyLayer2>() != nullptr; });
+  quillop::ReadyLayer2* card = runningLayer<quillop::ReadyLayer2>();
+  engine::Scene* game = card->preparedScene();
+  if (game == nullptr) throw ScriptError(args.command() + ": level \"" + args.text(0) + "\" has no mini-game yet");
+  engine::MenuItem* button = card->playButton();
+  const engine::Vec2 centre(button->getContentSize().width / 2, button->getContentSize().height / 2);
+  session.driver().tap(button->convertToWorldSpace(centre));
+  stepUntil(session, "the play button did not start the mini-game",
+            [game] { return engine::Director::shared().getRunningScene() == game; });
+}
+
+void bot(ScriptSession&, const CommandArgs& args) {
+  quillop::LevelLayer* game = runningLayer<quillop::LevelLayer>();
+  if (game == nullptr) throw ScriptError(args.command() + ": no mini-game is running");
+  game->setBotEnabled(args.text(0) == "on");
 }
 
 void printKeys(ScriptSession& session, const CommandArgs&) {
@@ -93,6 +149,9 @@ void addGameCommands(ScriptRunner& runner) {
   });
   table.add("print keys", When::Anytime, printKeys);
   table.add("open CLASS [ARG]", When::Anytime, open);
+  table.add("level NAME", When::Anytime, level);
+  table.add("play NAME", When::Anytime, play);
+  table.add("bot on|off", When::OnStage, bot);
 }
 
 }  // namespace headless

@@ -1,0 +1,97 @@
+// The base of every mini-game: background, HUD (clock, score board, pause and
+// restart), bottom answer buttons, the one-time guide, the ready/go opening,
+// pause and restart, and the instant-loss sequence. A round ends either by
+// handing its result text to the tally (showTally) or by instantOutAnimate.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/AlertView.h"
+
+namespace quillop {
+
+enum InstantOutType {
+  InstantOutMistake = 0,
+  InstantOutTimeout = 1,
+};
+
+class LevelLayer : public engine::Layer, public AlertViewDelegate {
+ public:
+  // Tag of the coin-charge marks, removed by the next startGame.
+  static constexpr int kCoinMarkTag = -100;
+
+  // Bottom-button x for button `index` of `count`: 3 buttons sit at 0, 215,
+  // 430; any other count splits the width evenly.
+  static int bottomButtonX(int index, int count);
+  // Pauses (mode 0) or resumes (mode 1) the timers and actions of a running
+  // node and of all its descendants.
+  static void operateAllSchedulerAndActions(engine::Node* node, int mode);
+
+  LevelLayer();
+  ~LevelLayer() override;
+
+  // --- operations mini-games override, in this order ---
+  virtual void bottomButtonClicked(engine::Sprite* sender);
+  virtual void refreshTimeLabel();
+  virtual void refreshScoreLabel();
+  virtual void pauseMenuClicked(engine::MenuItem* sender);
+  virtual void refreshMenuClicked(engine::MenuItem* sender);
+  virtual void startGame();
+  virtual void playGame();
+  void alertViewClickedButtonAtIndex(AlertView* alert, int index) override;
+
+  // Mini-games with a bot (for scripts) play themselves while it is on.
+  virtual void setBotEnabled(bool enabled);
+
+  void guideItemClicked(engine::MenuItem* sender);
+  void whistle();
+  void instantFail(float);
+  void instantOutAnimate();
+  void instantOutDetail();
+  void minusCoinAnimate();
+  void disableTouch();
+
+  void onEnter() override;
+  void onExit() override;
+  void registerWithTouchDispatcher() override;
+  bool touchBegan(engine::Touch* touch) override;
+
+  bool playing() const { return isPlaying; }
+  engine::MenuItem* pauseButton() const { return pauseItem; }
+  engine::MenuItem* restartButton() const { return refreshItem; }
+  const std::vector<engine::RefPtr<engine::Sprite>>& buttons() const { return bottomButtons; }
+
+ protected:
+  engine::Sprite* backgroundSprite = nullptr;
+  float timeValue = 10.0f;
+  engine::LabelBMFont* timeLabel = nullptr;
+  engine::Sprite* scoreBoard = nullptr;
+  int score = 0;
+  engine::LabelBMFont* scoreLabel = nullptr;
+  int subValue = 0;
+  engine::LabelBMFont* subLabel = nullptr;
+  engine::Sprite* readySprite = nullptr;
+  engine::Sprite* goSprite = nullptr;
+  engine::RefPtr<engine::Texture> missTexture;
+  engine::MenuItem* pauseItem = nullptr;
+  engine::MenuItem* refreshItem = nullptr;
+  bool isPlaying = false;
+  std::vector<engine::RefPtr<engine::Sprite>> bottomButtons;
+  engine::Sprite* instantOutSprite = nullptr;
+  int instantOutType = InstantOutMistake;
+
+ private:
+  void buildHud();
+  void buildBottomButtons();
+  void showGuide();
+  void runOpening();
+  void playMusic();
+};
+
+}  // namespace quillop
