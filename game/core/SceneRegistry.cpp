@@ -11,6 +11,10 @@ std::map<std::string, SceneFactory>& factories() {
 }  // namespace
 
 void registerScene(const std::string& className, SceneFactory factory) {
+  if (!factory) {
+    factories().erase(className);
+    return;
+  }
   factories()[className] = std::move(factory);
 }
 
@@ -20,6 +24,11 @@ engine::RefPtr<engine::Scene> makeScene(const std::string& className, const std:
 }
 
 bool isSceneRegistered(const std::string& className) { return factories().count(className) != 0; }
+
+SceneFactory registeredFactory(const std::string& className) {
+  auto it = factories().find(className);
+  return it == factories().end() ? SceneFactory() : it->second;
+}
 
 std::vector<std::string> registeredScenes() {
   std::vector<std::string> names;
