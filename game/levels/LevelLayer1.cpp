@@ -32,7 +32,8 @@ constexpr float kRestingY = 100;
 constexpr float kRise = 280;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kRiseEasing = 3;
-// The hammer's centre over each hole; the left two are mirrored.
+// The hammer's centre over each hole, above the visible bottom; the left two
+// are mirrored.
 constexpr Vec2 kHammerOverHole[3] = {{166, 555}, {380, 555}, {480, 555}};
 const Vec2 kHammerIdle(0, -300);
 constexpr float kStartDelay = 2.0f;
@@ -165,7 +166,7 @@ int LevelLayer1::raisedHole() const {
 void LevelLayer1::bottomButtonClicked(engine::Sprite* sender) {
   if (!isPlaying) return;
   const int hole = sender->getTag();
-  const Vec2 hammerAt = kHammerOverHole[hole];
+  const Vec2 hammerAt = kHammerOverHole[hole] + Vec2(0, visibleBottom());
   hammerSprite->stopAllActions();
   hammerSprite->setFlipX(hole != 2);
   hammerSprite->setPosition(hammerAt);

@@ -35,6 +35,8 @@ class LevelLayer1 : public LevelLayer {
   // The hole whose mole counts as up, or -1.
   int raisedHole() const;
   engine::Sprite* mole(int hole) const { return moles[hole]; }
+  const engine::Sprite* hammer() const { return hammerSprite; }
+  const engine::Sprite* star() const { return starSprite; }
   int hits() const { return score; }
   size_t molesLeft() const { return popDelays.size(); }
 

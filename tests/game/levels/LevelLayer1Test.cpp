@@ -256,6 +256,35 @@ TEST_F(LevelLayer1Test, TheRoundLastsFifteenSecondsAfterTheStartDelayAndHandsOve
   EXPECT_EQ(tallyResults.front(), std::to_string(game->hits()));
 }
 
+struct ScreenCase {
+  const char* name;
+  float widthPixels;  // 1136 pixels tall
+};
+
+class ScreenShape : public LevelLayer1Test, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenShape, MolesHammerAndStarSitOnTheVisibleBottom) {
+  engine::Director::shared().setFrameSize({GetParam().widthPixels, 1136});
+  start();
+  const float bottom = engine::Director::shared().getVisibleOrigin().y;
+  EXPECT_FLOAT_EQ(game->mole(0)->getPositionY(), bottom + kRestingY);
+  driver.step(kOpeningSteps + 1);
+  holdMole(2, moleHeight() + 10);
+  tap(2);
+  ASSERT_EQ(game->hits(), 1);
+  const engine::Node* hammer = game->hammer();
+  EXPECT_EQ(hammer->getPosition(), Vec2(480, bottom + 555));
+  EXPECT_EQ(game->star()->getPosition(), Vec2(530, bottom + 455));
+
+  holdMole(0, 0);
+  tap(0);
+  EXPECT_EQ(hammer->getPosition(), Vec2(166, bottom + 555));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape,
+                         ::testing::Values(ScreenCase{"tall_phone", 640}, ScreenCase{"tablet", 852}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LevelLayer1Test, ARestartBringsBackEveryMoleAndTheFullClock) {
   start();
   driver.step(5 * kStepsPerSecond);
