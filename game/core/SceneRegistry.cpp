@@ -11,10 +11,6 @@ std::map<std::string, SceneFactory>& factories() {
 }  // namespace
 
 void registerScene(const std::string& className, SceneFactory factory) {
-  if (!factory) {
-    factories().erase(className);
-    return;
-  }
   factories()[className] = std::move(factory);
 }
 
@@ -24,11 +20,6 @@ engine::RefPtr<engine::Scene> makeScene(const std::string& className, const std:
 }
 
 bool isSceneRegistered(const std::string& className) { return factories().count(className) != 0; }
-
-SceneFactory registeredFactory(const std::string& className) {
-  auto it = factories().find(className);
-  return it == factories().end() ? SceneFactory() : it->second;
-}
 
 std::vector<std::string> registeredScenes() {
   std::vector<std::string> names;

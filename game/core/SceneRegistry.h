@@ -14,13 +14,10 @@ namespace quillop {
 // Makes the class's scene from a script's argument ("" when none was given).
 using SceneFactory = std::function<engine::RefPtr<engine::Scene>(const std::string& argument)>;
 
-// An empty factory removes the name.
 void registerScene(const std::string& className, SceneFactory factory);
 // Null when no class has that name.
 engine::RefPtr<engine::Scene> makeScene(const std::string& className, const std::string& argument = "");
 bool isSceneRegistered(const std::string& className);
-// The factory under that name (empty when none), so a stand-in can be undone.
-SceneFactory registeredFactory(const std::string& className);
 std::vector<std::string> registeredScenes();
 
 struct SceneRegistration {

@@ -1,12 +1,10 @@
 #include "game/framework/TallyHandOver.h"
 
 #include "engine/scene/Director.h"
-#include "game/core/SceneRegistry.h"
+#include "game/screens/CalcScoreLayer.h"
 
 namespace quillop {
 
-void showTally(const std::string& result) {
-  if (auto tally = makeScene("CalcScoreLayer", result)) engine::Director::shared().replaceScene(tally);
-}
+void showTally(const std::string& result) { engine::Director::shared().replaceScene(CalcScoreLayer::scene(result)); }
 
 }  // namespace quillop

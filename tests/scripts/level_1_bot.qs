@@ -1,5 +1,5 @@
-# The bot plays level 1 from the instruction card's play button; with this
-# seed it ends on 75 hits, past the top grade's 60.
+# The bot plays level 1 from the instruction card's play button to the
+# tally; with this seed it ends on 76 hits, past the top grade's 60.
 seed 1
 launch
 set level_1_launch 1
@@ -8,5 +8,8 @@ bot on
 expect scene LevelLayer1
 wait 16.8
 expect label 0.2
-expect label 075
 expect label PTS
+wait 0.2
+expect scene CalcScoreLayer
+expect key level_1_score 76
+expect key level_1_rank 0

@@ -13,11 +13,10 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/StepDriver.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
-#include "game/core/SceneRegistry.h"
+#include "game/screens/CalcScoreLayer.h"
 
 namespace quillop {
 namespace {
@@ -47,16 +46,12 @@ class LevelLayer1Test : public ::testing::Test {
     engine::SettingsStore::useFolder(folder.string());
     Common::saveDataByKeyValue("level_1_launch", "1");
 
-    Level& level = LevelManager::sharedLevelManager()->currentLevel;
-    savedLevel = level;
-    level.name = "1";
-    level.buttonCount = 3;
-
-    savedTally = registeredFactory("CalcScoreLayer");
-    registerScene("CalcScoreLayer", [this](const std::string& result) {
-      tallyResults.push_back(result);
-      return engine::sceneWithLayer<engine::Layer>();
-    });
+    LevelManager* levels = LevelManager::sharedLevelManager();
+    savedPosition = levels->getCurrentLeve();
+    for (size_t position = 0; position < levels->levels.size(); ++position) {
+      if (levels->levels[position].name == "1") levels->setCurrentLevel(static_cast<int>(position));
+    }
+    ASSERT_EQ(levels->currentLevel.name, "1");
     srand48(20261223);
   }
 
@@ -64,8 +59,7 @@ class LevelLayer1Test : public ::testing::Test {
     engine::Director::shared().reset();
     scene = nullptr;
     engine::Audio::install(nullptr);
-    registerScene("CalcScoreLayer", savedTally);
-    LevelManager::sharedLevelManager()->currentLevel = savedLevel;
+    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
     engine::SettingsStore::useFolder();
     std::filesystem::remove_all(folder);
   }
@@ -92,7 +86,13 @@ class LevelLayer1Test : public ::testing::Test {
     mole->setPositionY(engine::Director::shared().getVisibleOrigin().y + above);
   }
   float moleHeight() const { return game->mole(0)->getContentSize().height; }
-  bool roundOver() const { return !tallyResults.empty(); }
+  // The tally the round handed over to, or null while it runs.
+  static CalcScoreLayer* tally() {
+    engine::Scene* running = engine::Director::shared().getRunningScene();
+    if (running == nullptr || running->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<CalcScoreLayer*>(running->getChildren().front().get());
+  }
+  static bool roundOver() { return tally() != nullptr; }
   // Moles that are moving right now.
   std::vector<int> movingMoles() const {
     std::vector<int> out;
@@ -107,12 +107,10 @@ class LevelLayer1Test : public ::testing::Test {
   // Held so the layer outlives the hand-over to the tally.
   engine::RefPtr<engine::Scene> scene;
   LevelLayer1* game = nullptr;
-  std::vector<std::string> tallyResults;
 
  private:
   std::filesystem::path folder;
-  Level savedLevel;
-  SceneFactory savedTally;
+  int savedPosition = 0;
 };
 
 TEST_F(LevelLayer1Test, TapsDuringTheOpeningScoreNothing) {
@@ -251,9 +249,9 @@ TEST_F(LevelLayer1Test, TheRoundLastsFifteenSecondsAfterTheStartDelayAndHandsOve
   driver.step(lastStepOfPlay);
   ASSERT_FALSE(roundOver()) << "ended early with " << game->hits() << " hits";
   driver.step(2);
-  ASSERT_EQ(tallyResults.size(), 1u);
+  ASSERT_TRUE(roundOver());
   EXPECT_GT(game->hits(), 0);
-  EXPECT_EQ(tallyResults.front(), std::to_string(game->hits()));
+  EXPECT_EQ(tally()->scoreString, std::to_string(game->hits()));
 }
 
 struct ScreenCase {

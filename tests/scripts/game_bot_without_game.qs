@@ -1,0 +1,3 @@
+# bot needs a running mini-game.
+launch
+bot on

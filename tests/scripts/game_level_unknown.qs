@@ -1,0 +1,3 @@
+# A name outside the catalogue is a script error.
+launch
+level 99
