@@ -1,22 +1,17 @@
 #include "game/levels/LevelLayer1.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/StepDriver.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/screens/CalcScoreLayer.h"
+#include "tests/game/framework/FrameworkFixture.h"
 
 namespace quillop {
 namespace {
@@ -24,28 +19,19 @@ namespace {
 using engine::Vec2;
 
 constexpr int kStepsPerSecond = 60;
-// The opening lasts 1.91 s; play starts on step 115.
-constexpr int kOpeningSteps = 114;
+using testing::kStepsBeforePlay;
 constexpr float kRestingY = 100;
 
 // A mole's hole index draw, as the level makes it from one lrand48 result.
 int holeDraw(long r) { return static_cast<int>(static_cast<double>(r) / 2147483648.0 * 100) % 3; }
 
-class LevelLayer1Test : public ::testing::Test {
+// The framework's fixture (recording audio, a saved-data folder of the
+// test's own) with the real level "1" current and its guide already seen.
+class LevelLayer1Test : public testing::FrameworkTest {
  protected:
   void SetUp() override {
-    engine::Director::shared().reset();
-    auto recording = std::make_unique<engine::RecordingAudio>();
-    sound = recording.get();
-    engine::Audio::install(std::move(recording));
-    folder = std::filesystem::temp_directory_path() /
-             ("quillop-level1-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::SettingsStore::useFolder(folder.string());
+    FrameworkTest::SetUp();
     Common::saveDataByKeyValue("level_1_launch", "1");
-
     LevelManager* levels = LevelManager::sharedLevelManager();
     savedPosition = levels->getCurrentLeve();
     for (size_t position = 0; position < levels->levels.size(); ++position) {
@@ -56,27 +42,19 @@ class LevelLayer1Test : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Director::shared().reset();
-    scene = nullptr;
-    engine::Audio::install(nullptr);
     LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
-    engine::SettingsStore::useFolder();
-    std::filesystem::remove_all(folder);
+    FrameworkTest::TearDown();
+    scene = nullptr;
   }
 
   LevelLayer1* start() {
-    auto& director = engine::Director::shared();
     scene = LevelLayer1::scene();
-    director.runWithScene(scene);
-    director.applyPendingScene();
+    show(scene);
     game = dynamic_cast<LevelLayer1*>(scene->getChildren().front().get());
     return game;
   }
 
-  Vec2 buttonCentre(int hole) const {
-    const engine::Sprite* button = game->buttons()[static_cast<size_t>(hole)];
-    return button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2});
-  }
+  Vec2 buttonCentre(int hole) const { return centreOf(game->buttons()[static_cast<size_t>(hole)]); }
   // Down on one step, up on the next.
   void tap(int hole) { driver.tap(buttonCentre(hole)); }
   // Puts a mole at `above` points over the visible bottom, its pop stopped.
@@ -87,11 +65,7 @@ class LevelLayer1Test : public ::testing::Test {
   }
   float moleHeight() const { return game->mole(0)->getContentSize().height; }
   // The tally the round handed over to, or null while it runs.
-  static CalcScoreLayer* tally() {
-    engine::Scene* running = engine::Director::shared().getRunningScene();
-    if (running == nullptr || running->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<CalcScoreLayer*>(running->getChildren().front().get());
-  }
+  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
   static bool roundOver() { return tally() != nullptr; }
   // Moles that are moving right now.
   std::vector<int> movingMoles() const {
@@ -102,14 +76,11 @@ class LevelLayer1Test : public ::testing::Test {
     return out;
   }
 
-  engine::RecordingAudio* sound = nullptr;
-  engine::StepDriver driver;
   // Held so the layer outlives the hand-over to the tally.
   engine::RefPtr<engine::Scene> scene;
   LevelLayer1* game = nullptr;
 
  private:
-  std::filesystem::path folder;
   int savedPosition = 0;
 };
 
@@ -117,12 +88,12 @@ TEST_F(LevelLayer1Test, TapsDuringTheOpeningScoreNothing) {
   start();
   for (int hole = 0; hole < 3; ++hole) holdMole(hole, moleHeight() + 40);
   // A tap takes two steps; the last ends on the step before play starts.
-  for (int step = 0; step + 2 <= kOpeningSteps; step += 2) tap(step % 3);
+  for (int step = 0; step + 2 <= kStepsBeforePlay; step += 2) tap(step % 3);
   EXPECT_EQ(game->hits(), 0);
   EXPECT_FALSE(sound->wasStarted("level_1_hit.mp3"));
   EXPECT_FALSE(sound->wasStarted("level_1_no_hit.mp3"));
 
-  driver.step(kOpeningSteps + 1 - (kOpeningSteps / 2) * 2);
+  driver.step(kStepsBeforePlay + 1 - (kStepsBeforePlay / 2) * 2);
   ASSERT_TRUE(game->playing());
   tap(1);
   EXPECT_EQ(game->hits(), 1);
@@ -139,7 +110,7 @@ class MoleHeight : public LevelLayer1Test, public ::testing::WithParamInterface<
 
 TEST_P(MoleHeight, AMoleScoresOnlyAboveItsOwnHeight) {
   start();
-  driver.step(kOpeningSteps + 1);
+  driver.step(kStepsBeforePlay + 1);
   holdMole(2, moleHeight() + GetParam().overHeight);
   tap(2);
   EXPECT_EQ(game->hits(), GetParam().hit ? 1 : 0);
@@ -228,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Holes, RepeatedHole,
 
 TEST_F(LevelLayer1Test, TwoFingersInOneEventAreOneTap) {
   start();
-  driver.step(kOpeningSteps + 1);
+  driver.step(kStepsBeforePlay + 1);
   holdMole(0, moleHeight() + 20);
   holdMole(1, moleHeight() + 20);
   auto& touches = engine::Director::shared().touchDispatcher();
@@ -266,7 +237,7 @@ TEST_P(ScreenShape, MolesHammerAndStarSitOnTheVisibleBottom) {
   start();
   const float bottom = engine::Director::shared().getVisibleOrigin().y;
   EXPECT_FLOAT_EQ(game->mole(0)->getPositionY(), bottom + kRestingY);
-  driver.step(kOpeningSteps + 1);
+  driver.step(kStepsBeforePlay + 1);
   holdMole(2, moleHeight() + 10);
   tap(2);
   ASSERT_EQ(game->hits(), 1);
@@ -292,7 +263,7 @@ TEST_F(LevelLayer1Test, ARestartBringsBackEveryMoleAndTheFullClock) {
   for (int hole = 0; hole < 3; ++hole) {
     EXPECT_FLOAT_EQ(game->mole(hole)->getPositionY(), kRestingY) << "hole " << hole;
   }
-  driver.step(kOpeningSteps + 1);
+  driver.step(kStepsBeforePlay + 1);
   EXPECT_TRUE(game->playing());
   EXPECT_TRUE(movingMoles().empty()) << "no mole before the 2 s start delay";
 }
