@@ -145,7 +145,7 @@ TEST_F(LevelLayer1Test, ARisingMoleScoresOnceItClearsItsHeight) {
   EXPECT_LT(expected, 8);
 }
 
-TEST_F(LevelLayer1Test, ARoundShowsTenMolesAtMostEachForItsOwnStay) {
+TEST_F(LevelLayer1Test, ARoundShowsTenMolesAtMostOneAtATime) {
   start();
   int rises = 0;
   bool wasMoving[3] = {};
@@ -223,6 +223,13 @@ TEST_F(LevelLayer1Test, TheRoundLastsFifteenSecondsAfterTheStartDelayAndHandsOve
   ASSERT_TRUE(roundOver());
   EXPECT_GT(game->hits(), 0);
   EXPECT_EQ(tally()->scoreString, std::to_string(game->hits()));
+
+  // Once the clock is out, a tap on a raised mole counts for nothing.
+  const int handedOver = game->hits();
+  game->setBotEnabled(false);
+  holdMole(0, moleHeight() + 20);
+  tap(0);
+  EXPECT_EQ(game->hits(), handedOver);
 }
 
 struct ScreenCase {
