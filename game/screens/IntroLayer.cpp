@@ -2,19 +2,17 @@
 
 #include "engine/action/MoveActions.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LoadingScene.h"
 #include "game/bridges/ADHelp.h"
-#include "game/bridges/ShareSDKHelp.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
 #include "game/screens/ImageButton.h"
+#include "game/screens/ShareCapture.h"
 #include "game/screens/ShopLayer.h"
 #include "game/screens/prompts/WelcomeLayer.h"
 
@@ -121,17 +119,7 @@ void IntroLayer::soundMenuClicked(engine::MenuItem*) {
 
 void IntroLayer::shareItemClicked(engine::MenuItem*) {
   engine::Audio::shared().playEffect("click.mp3");
-  const engine::Director& director = engine::Director::shared();
-  const engine::Size visible = director.getVisibleSize();
-  auto target = engine::RenderTarget::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
-  target->begin();
-  setPosition(0, -director.getVisibleOrigin().y);
-  target->visit(*this);
-  setPosition(0, 0);
-  target->end();
-  target->saveToFile("share.jpg");
-  ShareSDKHelp::create()->showShare(Common::getLocalString("share_brief"),
-                                    engine::FileUtils::shared().getWritablePath() + "share.jpg");
+  shareScreen(*this);
 }
 
 }  // namespace quillop

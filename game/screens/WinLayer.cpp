@@ -8,20 +8,18 @@
 #include "engine/action/Repeat.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/RenderTarget.h"
 #include "game/app/LoadingScene.h"
 #include "game/bridges/ADHelp.h"
-#include "game/bridges/ShareSDKHelp.h"
 #include "game/core/Common.h"
 #include "game/core/LanguageFolderSprite.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
 #include "game/screens/ScreenParts.h"
+#include "game/screens/ShareCapture.h"
 
 namespace quillop {
 namespace {
@@ -154,20 +152,7 @@ void WinLayer::refreshScore() {
 
 void WinLayer::shareMenuClicked(engine::MenuItem*) {
   engine::Audio::shared().playEffect("click.mp3");
-  const engine::Director& director = engine::Director::shared();
-  const engine::Size visible = director.getVisibleSize();
-  const Vec2 origin = director.getVisibleOrigin();
-  auto target = engine::RenderTarget::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
-  target->begin();
-  // Shift by the whole origin, not only its height: on screens narrower than
-  // the design the visible part starts right of x 0 too.
-  setPosition(-origin.x, -origin.y);
-  target->visit(*this);
-  setPosition(0, 0);
-  target->end();
-  target->saveToFile("share.jpg");
-  ShareSDKHelp::create()->showShare(Common::getLocalString("share_brief"),
-                                    engine::FileUtils::shared().getWritablePath() + "share.jpg");
+  shareScreen(*this);
 }
 
 }  // namespace quillop
