@@ -282,6 +282,8 @@ void LevelLayer17::bottomButtonClicked(engine::Sprite* sender) {
   for (const Side& s : sides) {
     if (!s.stopped) return;
   }
+  // A wave stopped while its bombs still fall must not start counting later.
+  unschedule("startCounting");
   isCounting = false;
   unschedule("countDown");
   for (const Side& s : sides) score += s.remaining;
