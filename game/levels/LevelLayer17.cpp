@@ -137,7 +137,6 @@ void LevelLayer17::addBomb(int side) {
   bomb->addChild(red);
 
   sides[side].bomb = bomb.get();
-  sides[side].fire = fire.get();
   sides[side].greenClock = green.get();
   sides[side].redClock = red.get();
 }

@@ -67,7 +67,6 @@ class LevelLayer17 : public LevelLayer {
  private:
   struct Side {
     engine::Sprite* bomb = nullptr;
-    engine::Sprite* fire = nullptr;
     engine::LabelBMFont* greenClock = nullptr;
     engine::LabelBMFont* redClock = nullptr;
     engine::Sprite* hover = nullptr;

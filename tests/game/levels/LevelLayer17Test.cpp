@@ -182,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Waves, BombWaveClocks,
                          ::testing::Values(WaveCase{1, {7000, 5000, 3000}}, WaveCase{2, {5000, 2000, 3000}},
                                            WaveCase{3, {2000, 3000, 2000}}, WaveCase{4, {1000, 2000, 1000}}));
 
+TEST_F(LevelLayer17Test, TheAlarmAndTheTickArePreloadedAndTickEverySevenTenths) {
+  start();
+  EXPECT_TRUE(sound->wasPreloaded("level_17_beforeExplod.mp3"));
+  EXPECT_TRUE(sound->wasPreloaded("level_17_count.mp3"));
+  ASSERT_TRUE(untilWave(1));
+  sound->clearStarted();
+  driver.wait(2.15f);
+  int ticks = 0;
+  for (const auto& file : sound->started()) ticks += file == "level_17_count.mp3" ? 1 : 0;
+  EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(LevelLayer17Test, ATapBeforeTheFirstWaveDoesNothing) {
   start();
   driver.step(kStepsBeforePlay + 1);
