@@ -55,7 +55,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
 RefPtr<SpriteFrame> SpriteFrameCache::spriteFrameByName(const std::string& name) const {
   auto it = frames_.find(name);
   if (it == frames_.end()) {
-    log("sprite frame \"%s\" not found", name.c_str());
+    debugLog("sprite frame \"%s\" not found", name.c_str());
     return nullptr;
   }
   return it->second.frame;

@@ -20,7 +20,8 @@ class SpriteFrameCache {
   // when the sheet or its texture cannot be read.
   bool addSpriteFramesWithFile(const std::string& plist);
   bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
-  // Null (and a log line) when no frame has the name.
+  // Null when no frame has the name (a debug-log line: animations probe one
+  // frame past their last on purpose).
   RefPtr<SpriteFrame> spriteFrameByName(const std::string& name) const;
   // Forgets the names added from that sheet (by the name it was added with).
   void removeSpriteFramesFromFile(const std::string& plist);
