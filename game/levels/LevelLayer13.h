@@ -54,6 +54,8 @@ class LevelLayer13 : public LevelLayer {
   bool cleared() const { return waveCleared; }
   int timeOnWave() const { return waveTime; }
   int totalUnits() const { return score; }
+  std::string secondsText() const { return scoreLabel->getString(); }
+  std::string hundredthsText() const { return subLabel->getString(); }
   const engine::Sprite* okay() const { return okaySprite; }
   const engine::Sprite* good() const { return goodSprite; }
   const engine::Sprite* great() const { return greatSprite; }
