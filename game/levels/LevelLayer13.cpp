@@ -218,7 +218,7 @@ void LevelLayer13::refreshTimeLabel() {}
 
 // Every bottom button fires; each finger of a multi-touch is its own shot.
 void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
-  // A miss-fire has ended the game; the other fingers of its event do nothing.
+  // After a miss-fire nothing fires again, however the tap arrives.
   if (waveCleared || gameStopped) return;
   engine::Audio::shared().playEffect("level_13_gun.mp3");
 

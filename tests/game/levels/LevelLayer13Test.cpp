@@ -126,6 +126,9 @@ TEST_F(LevelLayer13Test, FiringBeforeTheFirstWaveIsAnInstantLoss) {
   EXPECT_FALSE(game->isTouchEnabled());
   EXPECT_FALSE(game->pauseButton()->isEnabled());
   EXPECT_FALSE(game->restartButton()->isEnabled());
+  // A tap that reaches the level by another way (the bot's) fires nothing more.
+  game->bottomButtonClicked(game->buttons()[1].get());
+  EXPECT_EQ(gunShots(), 1);
 
   // The first wave's timer still runs out, but no wave is shown.
   driver.wait(1.0f);
@@ -149,6 +152,42 @@ TEST_F(LevelLayer13Test, TwoFingersInOneEventFireTwoShots) {
   EXPECT_EQ(nextToLast->getZOrder(), 0);
   EXPECT_FALSE(game->stopped());
 }
+
+struct FingersCase {
+  const char* name;
+  int fingers;
+  size_t cupsLeft;  // standing when the fingers land
+  bool missFire;
+};
+
+class FingersTogether : public LevelLayer13Test, public ::testing::WithParamInterface<FingersCase> {};
+
+TEST_P(FingersTogether, EachFingerTakesACupAndAFingerTooManyMissFires) {
+  start();
+  ASSERT_TRUE(waitForWave());
+  while (game->cupsStanding().size() > GetParam().cupsLeft) fire();
+  ASSERT_EQ(game->cupsStanding().size(), GetParam().cupsLeft);
+  const int shotsBefore = gunShots();
+  for (int finger = 0; finger < GetParam().fingers; ++finger) {
+    const size_t button = static_cast<size_t>(finger % 2);
+    driver.down(finger, buttonCentre(button) + Vec2(static_cast<float>(finger / 2) * 40, 0));
+  }
+  driver.step();
+  // After a miss-fire the game is over: later fingers of its event fire nothing.
+  const int fired = std::min(GetParam().fingers, static_cast<int>(GetParam().cupsLeft) + 1);
+  EXPECT_EQ(gunShots(), shotsBefore + fired);
+  const size_t hit = std::min(static_cast<size_t>(GetParam().fingers), GetParam().cupsLeft);
+  EXPECT_EQ(game->cupsStanding().size(), GetParam().cupsLeft - hit);
+  EXPECT_EQ(game->stopped(), GetParam().missFire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FingersTogether,
+                         ::testing::Values(FingersCase{"two_of_three", 2, 3, false},
+                                           FingersCase{"two_clear_the_wave", 2, 2, false},
+                                           FingersCase{"three_on_one_shelf_of_four", 3, 4, false},
+                                           FingersCase{"three_for_two_cups", 3, 2, true},
+                                           FingersCase{"four_for_two_cups", 4, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
   start();
