@@ -49,7 +49,7 @@ class LevelLayer13 : public LevelLayer {
 
   const std::vector<std::vector<engine::Vec2>>& wavesLeft() const { return cupWaves; }
   const std::vector<engine::Sprite*>& cupsStanding() const { return standingCups; }
-  const b2World* physics() const { return world.get(); }
+  b2World* physics() const { return world.get(); }
   bool stopped() const { return gameStopped; }
   bool cleared() const { return waveCleared; }
   int timeOnWave() const { return waveTime; }

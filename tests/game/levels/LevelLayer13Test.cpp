@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -189,6 +190,51 @@ INSTANTIATE_TEST_SUITE_P(Counts, FingersTogether,
                                            FingersCase{"four_for_two_cups", 4, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelLayer13Test, TheWorldPullsDownAndLeftOverALedgeAcrossTheGallery) {
+  start();
+  const b2World* world = game->physics();
+  ASSERT_NE(world, nullptr);
+  EXPECT_FLOAT_EQ(world->GetGravity().x, -5);
+  EXPECT_FLOAT_EQ(world->GetGravity().y, -200);
+  EXPECT_TRUE(world->GetAllowSleeping());
+  EXPECT_TRUE(world->GetContinuousPhysics());
+  ASSERT_EQ(world->GetBodyCount(), 1);
+  const b2Body* ground = world->GetBodyList();
+  EXPECT_EQ(ground->GetType(), b2_staticBody);
+  const auto* edge = dynamic_cast<const b2EdgeShape*>(ground->GetFixtureList()->GetShape());
+  ASSERT_NE(edge, nullptr);
+  const float ledge = (engine::Director::shared().getVisibleOrigin().y + 450) / 32;
+  EXPECT_FLOAT_EQ(edge->m_vertex1.x, -15);
+  EXPECT_FLOAT_EQ(edge->m_vertex2.x, 35);
+  EXPECT_FLOAT_EQ(edge->m_vertex1.y, ledge);
+  EXPECT_FLOAT_EQ(edge->m_vertex2.y, ledge);
+}
+
+TEST_F(LevelLayer13Test, AShotCupFallsAsABouncyBallOfOneMetre) {
+  start();
+  ASSERT_TRUE(waitForWave());
+  engine::Sprite* cup = game->cupsStanding().back();
+  fire();
+  driver.wait(0.2f);
+  b2Body* body = game->physics()->GetBodyList();
+  while (body != nullptr && body->GetUserData().pointer != reinterpret_cast<uintptr_t>(cup)) body = body->GetNext();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->GetType(), b2_dynamicBody);
+  const b2Fixture* fixture = body->GetFixtureList();
+  ASSERT_EQ(fixture->GetType(), b2Shape::e_circle);
+  EXPECT_FLOAT_EQ(fixture->GetShape()->m_radius, 1);
+  EXPECT_FLOAT_EQ(fixture->GetDensity(), 100);
+  EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.05f);
+  EXPECT_FLOAT_EQ(fixture->GetRestitution(), 0.5f);
+  EXPECT_EQ(fixture->GetFilterData().categoryBits, 1);
+  EXPECT_EQ(fixture->GetFilterData().maskBits, 0xFFFF);
+  // The sprite follows the body, in points, turning the other way.
+  const b2Vec2 at = body->GetPosition();
+  EXPECT_FLOAT_EQ(cup->getPositionX(), at.x * 32);
+  EXPECT_FLOAT_EQ(cup->getPositionY(), at.y * 32);
+  EXPECT_FLOAT_EQ(cup->getRotation(), -(body->GetAngle() * 57.29578f));
+}
+
 TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
   start();
   ASSERT_TRUE(waitForWave());
@@ -330,6 +376,15 @@ TEST_F(LevelLayer13Test, TheClockRunsOnlyWhileCupsStand) {
 }
 
 TEST_F(LevelLayer13Test, TwelveWavesEachShownOnceThenTheTallyGetsWholeSeconds) {
+  // The order follows one draw per wave from those not shown yet.
+  std::vector<size_t> left = kWaveSizes;
+  std::vector<size_t> order;
+  while (!left.empty()) {
+    const size_t pick = waveDraw(lrand48(), left.size());
+    order.push_back(left[pick]);
+    left.erase(left.begin() + static_cast<long>(pick));
+  }
+  srand48(kSeed);
   start();
   std::vector<size_t> seen;
   while (waitForWave()) {
@@ -338,6 +393,7 @@ TEST_F(LevelLayer13Test, TwelveWavesEachShownOnceThenTheTallyGetsWholeSeconds) {
     driver.wait(1.05f);
   }
   ASSERT_NE(tally(), nullptr) << runningLayerClass();
+  EXPECT_EQ(seen, order);
   std::vector<size_t> expected = kWaveSizes;
   std::sort(seen.begin(), seen.end());
   std::sort(expected.begin(), expected.end());
