@@ -263,6 +263,26 @@ TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
   EXPECT_EQ(cup->getParent(), game);
 }
 
+TEST_F(LevelLayer13Test, PauseFreezesTheClockAndTheFallingCups) {
+  start();
+  ASSERT_TRUE(waitForWave());
+  engine::Sprite* cup = game->cupsStanding().back();
+  fire();
+  driver.wait(0.25f);
+  game->pauseMenuClicked(game->pauseButton());
+  driver.step();
+  const Vec2 heldAt = cup->getPosition();
+  const int units = game->totalUnits();
+  driver.wait(1.0f);
+  EXPECT_EQ(cup->getPosition(), heldAt);
+  EXPECT_EQ(game->totalUnits(), units);
+
+  LevelLayer::operateAllSchedulerAndActions(game, 1);
+  driver.wait(0.2f);
+  EXPECT_NE(cup->getPosition(), heldAt);
+  EXPECT_GT(game->totalUnits(), units);
+}
+
 struct ClearedWaveTap {
   const char* name;
   float afterLastShot;  // seconds
