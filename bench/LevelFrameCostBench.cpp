@@ -1,0 +1,67 @@
+// The cost of one step of a mini-game in play, as the headless host runs it
+// (null renderer attached, so each step also walks the tree and builds its
+// quads), with the level's bot playing: level 1 (actions and timers only)
+// against level 13 (a Box2D world stepped every frame, holed cups piling up).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "game/core/Common.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SceneRegistry.h"
+#include "game/framework/LevelLayer.h"
+#include "hosts/headless/game/GameCommands.h"
+#include "hosts/headless/runner/ScriptRunner.h"
+#include "hosts/headless/runner/ScriptSession.h"
+
+namespace {
+
+using quillop::LevelLayer;
+
+// The level's layer, opened as current with its guide seen and its bot on.
+LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
+  quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
+  quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
+  for (size_t position = 0; position < levels->levels.size(); ++position) {
+    if (levels->levels[position].name == name) levels->setCurrentLevel(static_cast<int>(position));
+  }
+  engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
+  session.driver().step();
+  auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
+  level->setBotEnabled(true);
+  return level;
+}
+
+void BM_LevelStep(benchmark::State& state, const std::string& name) {
+  srand48(1);
+  std::ostringstream discarded;
+  headless::ScriptRunner runner;
+  headless::addGameCommands(runner);
+  headless::ScriptSession session(discarded, runner.hooks(), "");
+  session.start();
+  LevelLayer* level = openLevel(session, name);
+  const auto stillPlaying = [&] {
+    const auto& children = session.runningScene()->getChildren();
+    return !children.empty() && children.front().get() == level;
+  };
+  for (auto _ : state) {
+    session.driver().step();
+    // A finished round hands over to the tally: play the level again, untimed.
+    if (!stillPlaying()) {
+      state.PauseTiming();
+      level = openLevel(session, name);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

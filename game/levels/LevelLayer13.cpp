@@ -1,0 +1,360 @@
+#include "game/levels/LevelLayer13.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/action/DelayTime.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Format.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "game/core/SceneRegistry.h"
+#include "game/framework/TallyHandOver.h"
+
+namespace quillop {
+
+using engine::Vec2;
+
+namespace {
+
+const SceneRegistration registration("LevelLayer13", [](const std::string&) { return LevelLayer13::scene(); });
+
+constexpr const char* kCupArt[3] = {"level_13_cup_1.png", "level_13_cup_2.png", "level_13_cup_3.png"};
+constexpr const char* kShotCupArt[3] = {"level_13_s_cup_1.png", "level_13_s_cup_2.png", "level_13_s_cup_3.png"};
+// Shelf tags, lower to upper; every tag above 100 is a cup of this game.
+constexpr int kCupTag[3] = {101, 102, 103};
+constexpr int kLastNonCupTag = 100;
+constexpr float kShelfHeight[3] = {72, 216, 360};
+constexpr float kShelfBase = 250;
+constexpr float kShelfTolerance = 10;
+constexpr int kStandingDepth = 10;
+constexpr int kFallenDepth = 0;
+
+constexpr float kFirstWaveDelay = 2.0f;
+constexpr float kScoreTick = 0.017f;
+constexpr int kUnitsPerSecond = 1000;
+constexpr float kNextWaveDelay = 1.0f;
+constexpr float kRatingDelay = 0.5f;
+constexpr float kInstantOutDelay = 0.6f;
+
+constexpr int kPerfectUnits = 800;
+constexpr int kGreatUnits = 1000;
+constexpr int kGoodUnits = 1200;
+
+const b2Vec2 kGravity(-5, -200);
+constexpr float kLedgeHeight = 450;
+constexpr float kCupRadiusMetres = 1;
+constexpr float kRadiansToDegrees = 57.29578f;
+
+// The bot's touches use their own finger numbers, clear of real fingers.
+constexpr int kBotFinger = 1000;
+
+float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
+
+float shelfY(int shelf) { return visibleBottom() + kShelfBase + kShelfHeight[shelf]; }
+
+// The shelf a cup point stands on, by its height.
+int shelfOf(Vec2 point) {
+  if (std::fabs(point.y - shelfY(0)) <= kShelfTolerance) return 0;
+  if (std::fabs(point.y - shelfY(1)) <= kShelfTolerance) return 1;
+  return 2;
+}
+
+int shelfOfTag(int tag) {
+  if (tag == kCupTag[0]) return 0;
+  if (tag == kCupTag[1]) return 1;
+  return 2;
+}
+
+// lrand48 scaled to [0, 1), in single precision.
+float unitDraw() { return static_cast<float>(lrand48()) * std::ldexp(1.0f, -31); }
+
+struct WaveRows {
+  std::vector<float> lower, middle, upper;
+};
+
+// The twelve waves; on a shelf the cups stand 114 points apart.
+const WaveRows kWaves[12] = {
+    {{149, 263, 377, 491}, {149, 263, 377, 491}, {149}},
+    {{149, 263, 377, 491}, {}, {}},
+    {{149, 263, 377, 491}, {149, 263, 377, 491}, {}},
+    {{92, 206, 320, 434, 548}, {}, {}},
+    {{263, 377}, {}, {}},
+    {{206, 320, 434}, {149, 263}, {}},
+    {{92, 206, 320, 434, 548}, {206, 320, 434, 548}, {434, 548}},
+    {{206, 320, 434}, {149, 263, 377, 491}, {}},
+    {{206, 320, 434}, {149, 263, 377, 491}, {92, 206, 320}},
+    {{149, 263, 377, 491}, {149, 263}, {}},
+    {{206, 320, 434}, {149}, {}},
+    {{92, 206, 320, 434, 548}, {206, 320, 434, 548}, {434, 548}},
+};
+
+}  // namespace
+
+engine::RefPtr<engine::Scene> LevelLayer13::scene() { return engine::sceneWithLayer<LevelLayer13>(); }
+
+LevelLayer13::LevelLayer13() {
+  auto& textures = engine::TextureCache::shared();
+  for (int shelf = 0; shelf < 3; ++shelf) shotCupTextures[shelf] = textures.addImage(kShotCupArt[shelf]);
+
+  const Vec2 ratingAt(320, visibleBottom() + 500);
+  auto circle = engine::Sprite::create("circle.png");
+  circle->setPosition(ratingAt);
+  circle->setVisible(false);
+  circle->setScale(0.8f);
+  addChild(circle, 49);
+  ratingCircle = circle.get();
+
+  auto ratingWord = [&](const char* file) {
+    auto word = engine::Sprite::create(file);
+    word->setPosition(ratingAt);
+    word->setVisible(false);
+    word->setScale(0.8f);
+    addChild(word, 50);
+    return word.get();
+  };
+  okaySprite = ratingWord("okay.png");
+  goodSprite = ratingWord("good.png");
+  greatSprite = ratingWord("great.png");
+  perfectSprite = ratingWord("perfect.png");
+}
+
+LevelLayer13::~LevelLayer13() {
+  auto& textures = engine::TextureCache::shared();
+  for (auto& texture : shotCupTextures) {
+    if (texture) textures.removeTexture(texture);
+  }
+}
+
+void LevelLayer13::initPhysics() {
+  world = std::make_unique<b2World>(kGravity);
+  world->SetAllowSleeping(true);
+  world->SetContinuousPhysics(true);
+
+  b2BodyDef groundDef;
+  groundDef.position.Set(0, 0);
+  b2Body* ground = world->CreateBody(&groundDef);
+  const float ledge = (visibleBottom() + kLedgeHeight) / kPointsPerMetre;
+  b2EdgeShape edge;
+  edge.SetTwoSided(b2Vec2(-15, ledge), b2Vec2(35, ledge));
+  ground->CreateFixture(&edge, 0);
+}
+
+void LevelLayer13::initCup() {
+  cupWaves.clear();
+  for (const WaveRows& rows : kWaves) {
+    std::vector<Vec2> wave;
+    for (float x : rows.lower) wave.emplace_back(x, shelfY(0));
+    for (float x : rows.middle) wave.emplace_back(x, shelfY(1));
+    for (float x : rows.upper) wave.emplace_back(x, shelfY(2));
+    cupWaves.push_back(std::move(wave));
+  }
+}
+
+void LevelLayer13::startGame() {
+  LevelLayer::startGame();
+  // The old bodies carry the old cups: the world goes before them.
+  initPhysics();
+  std::vector<engine::Node*> oldCups;
+  for (const auto& child : getChildren()) {
+    if (child->getTag() > kLastNonCupTag) oldCups.push_back(child.get());
+  }
+  for (engine::Node* cup : oldCups) removeChild(cup);
+  standingCups.clear();
+  initCup();
+  gameStopped = false;
+
+  scoreLabel->setPosition(290, 60);
+  scoreLabel->setString("00");
+  subLabel->setString("00");
+  subLabel->setPosition(440, 95);
+  scoreBoard->setPositionX(-180);
+
+  schedule("showCup", [this](float) { showCup(); }, 0, 0, kFirstWaveDelay);
+  scheduleUpdate();
+  if (botEnabled) setBotEnabled(true);
+}
+
+void LevelLayer13::showCup() {
+  waveCleared = false;
+  waveTime = 0;
+  standingCups.clear();
+  if (gameStopped) return;
+  if (cupWaves.empty()) {
+    showTally(engine::format("%d", score / kUnitsPerSecond));
+    return;
+  }
+
+  const auto r = static_cast<unsigned>(std::floor(unitDraw() * 100));
+  const size_t pick = r % static_cast<unsigned>(cupWaves.size());
+  for (const Vec2& point : cupWaves[pick]) {
+    const int shelf = shelfOf(point);
+    auto cup = engine::Sprite::create(kCupArt[shelf]);
+    cup->setTag(kCupTag[shelf]);
+    cup->setPosition(point);
+    addChild(cup, kStandingDepth);
+    standingCups.push_back(cup.get());
+  }
+  cupWaves.erase(cupWaves.begin() + static_cast<long>(pick));
+
+  schedule("refreshScoreLabel", [this](float) { refreshScoreLabel(); }, kScoreTick);
+}
+
+void LevelLayer13::refreshScoreLabel() {
+  waveTime += kUnitsPerTick;
+  score += kUnitsPerTick;
+  scoreLabel->setString(engine::format("%02d", score / kUnitsPerSecond));
+  subLabel->setString(engine::format("%02d", static_cast<int>((score % kUnitsPerSecond) / 10.0)));
+}
+
+void LevelLayer13::refreshTimeLabel() {}
+
+// Every bottom button fires; each finger of a multi-touch is its own shot.
+void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
+  // After a miss-fire nothing fires again, however the tap arrives.
+  if (waveCleared || gameStopped) return;
+  engine::Audio::shared().playEffect("level_13_gun.mp3");
+
+  if (!standingCups.empty()) {
+    engine::Sprite* cup = standingCups.back();
+    standingCups.pop_back();
+    if (standingCups.empty()) unschedule("refreshScoreLabel");
+
+    const Vec2 middle(cup->getContentSize().width / 2, cup->getContentSize().height / 2);
+    auto holes = engine::Sprite::create("level_13_holes.png");
+    holes->setPosition(middle);
+    cup->addChild(holes);
+    auto light = engine::Sprite::create("level_13_light.png");
+    light->setPosition(middle);
+    cup->addChild(light);
+    light->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::Hide::create()}));
+
+    cup->setTexture(shotCupTextures[shelfOfTag(cup->getTag())]);
+    reorderChild(cup, kFallenDepth);
+    shootCup(cup);
+
+    if (standingCups.empty()) {
+      schedule("showCup", [this](float) { showCup(); }, 0, 0, kNextWaveDelay);
+      schedule("playGoodSound", [this](float) { playGoodSound(); }, 0, 0, kRatingDelay);
+    }
+    return;
+  }
+
+  // Nothing stands: a miss-fire.
+  unschedule("playGoodSound");
+  disableTouch();
+  gameStopped = true;
+  const float a = std::trunc(unitDraw() * 300 - 100);
+  auto flash = engine::Sprite::create("level_13_light.png");
+  flash->setPosition(320 + a, 568 + a);
+  addChild(flash);
+  schedule("instantOut", [this](float) { instantOut(); }, 0, 0, kInstantOutDelay);
+}
+
+// The cup jumps up out of its row, then falls as a body.
+void LevelLayer13::shootCup(engine::Sprite* cup) {
+  cup->runAction(engine::Sequence::create({
+      engine::DelayTime::create(0.1f),
+      engine::Spawn::create({engine::ScaleTo::create(0.05f, 0.8f), engine::MoveBy::create(0.05f, {0, 300})}),
+      engine::CallFunc::create([this, cup] { cupFly(cup); }),
+      engine::DelayTime::create(0.3f),
+      engine::CallFunc::create([this] { playDownSound(); }),
+  }));
+}
+
+void LevelLayer13::cupFly(engine::Sprite* cup) {
+  b2BodyDef bodyDef;
+  bodyDef.type = b2_dynamicBody;
+  bodyDef.position.Set(cup->getPositionX() / kPointsPerMetre, cup->getPositionY() / kPointsPerMetre);
+  bodyDef.awake = true;
+  bodyDef.allowSleep = true;
+  bodyDef.enabled = true;
+  bodyDef.gravityScale = 1;
+  bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(cup);
+  b2Body* body = world->CreateBody(&bodyDef);
+
+  b2CircleShape circle;
+  circle.m_radius = kCupRadiusMetres;
+  b2FixtureDef fixture;
+  fixture.shape = &circle;
+  fixture.density = 100;
+  fixture.friction = 0.05f;
+  fixture.restitution = 0.5f;
+  fixture.isSensor = false;
+  fixture.filter.categoryBits = 1;
+  fixture.filter.maskBits = 0xFFFF;
+  fixture.filter.groupIndex = 0;
+  body->CreateFixture(&fixture);
+}
+
+void LevelLayer13::playDownSound() { engine::Audio::shared().playEffect("level_13_down.mp3"); }
+
+std::string LevelLayer13::ratingFor(int waveTime) {
+  if (waveTime <= kPerfectUnits) return "perfect";
+  if (waveTime <= kGreatUnits) return "great";
+  if (waveTime <= kGoodUnits) return "good";
+  return "okay";
+}
+
+void LevelLayer13::playGoodSound() {
+  waveCleared = true;
+  auto flashFor = [](engine::Sprite* sprite) {
+    sprite->runAction(
+        engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(0.4f), engine::Hide::create()}));
+  };
+  flashFor(ratingCircle);
+
+  const std::string word = ratingFor(waveTime);
+  engine::Sprite* sprite = okaySprite;
+  if (word == "perfect") sprite = perfectSprite;
+  if (word == "great") sprite = greatSprite;
+  if (word == "good") sprite = goodSprite;
+  flashFor(sprite);
+  engine::Audio::shared().playEffect(word + ".mp3");
+}
+
+void LevelLayer13::instantOut() { instantOutAnimate(); }
+
+void LevelLayer13::update(float dt) {
+  if (!world) return;
+  world->Step(dt, 8, 1);
+  for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    auto* cup = reinterpret_cast<engine::Sprite*>(body->GetUserData().pointer);
+    if (cup == nullptr) continue;
+    const b2Vec2 at = body->GetPosition();
+    cup->setPosition(at.x * kPointsPerMetre, at.y * kPointsPerMetre);
+    cup->setRotation(-(body->GetAngle() * kRadiansToDegrees));
+  }
+}
+
+void LevelLayer13::setBotEnabled(bool enabled) {
+  botEnabled = enabled;
+  if (enabled) {
+    bot.reset();
+    schedule("bot", [this](float dt) { botStep(dt); });
+  } else {
+    unschedule("bot");
+  }
+}
+
+// The bot taps through the touch dispatcher with two alternating fingers.
+void LevelLayer13::botStep(float dt) {
+  if (!isPlaying || !bot.step(dt, standingCups.size())) return;
+  const size_t finger = static_cast<size_t>(botShots++) % bottomButtons.size();
+  const engine::Sprite* button = bottomButtons[finger];
+  const Vec2 centre =
+      button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2});
+  const int id = kBotFinger + static_cast<int>(finger);
+  auto& touches = engine::Director::shared().touchDispatcher();
+  touches.queue(engine::TouchPhase::Began, {{id, centre}});
+  touches.queue(engine::TouchPhase::Ended, {{id, centre}});
+}
+
+}  // namespace quillop

@@ -1,0 +1,86 @@
+// Level 13, shoot down the cups: twelve waves of cups on three shelves, one
+// wave at a time in random order; every tap on a bottom button knocks down one
+// standing cup, which drops through a Box2D world. Less time is better, and
+// firing at an empty gallery is an instant loss.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/framework/LevelLayer.h"
+#include "game/levels/CupBot.h"
+
+namespace quillop {
+
+class LevelLayer13 : public LevelLayer {
+ public:
+  static constexpr float kPointsPerMetre = 32;
+  static constexpr int kUnitsPerTick = 31;
+
+  static engine::RefPtr<engine::Scene> scene();
+  // The word a cleared wave earns ("perfect", "great", "good", "okay"); it
+  // names both the picture and the sound.
+  static std::string ratingFor(int waveTime);
+
+  LevelLayer13();
+  ~LevelLayer13() override;
+
+  void startGame() override;
+  void bottomButtonClicked(engine::Sprite* sender) override;
+  void refreshScoreLabel() override;
+  void refreshTimeLabel() override;
+  void update(float dt) override;
+  void setBotEnabled(bool enabled) override;
+
+  void initPhysics();
+  void initCup();
+  void showCup();
+  void shootCup(engine::Sprite* cup);
+  void cupFly(engine::Sprite* cup);
+  void playDownSound();
+  void playGoodSound();
+  void instantOut();
+
+  const std::vector<std::vector<engine::Vec2>>& wavesLeft() const { return cupWaves; }
+  const std::vector<engine::Sprite*>& cupsStanding() const { return standingCups; }
+  b2World* physics() const { return world.get(); }
+  bool stopped() const { return gameStopped; }
+  bool cleared() const { return waveCleared; }
+  int timeOnWave() const { return waveTime; }
+  int totalUnits() const { return score; }
+  std::string secondsText() const { return scoreLabel->getString(); }
+  std::string hundredthsText() const { return subLabel->getString(); }
+  const engine::Sprite* okay() const { return okaySprite; }
+  const engine::Sprite* good() const { return goodSprite; }
+  const engine::Sprite* great() const { return greatSprite; }
+  const engine::Sprite* perfect() const { return perfectSprite; }
+  const engine::Sprite* circle() const { return ratingCircle; }
+
+ private:
+  void botStep(float dt);
+
+  std::vector<std::vector<engine::Vec2>> cupWaves;
+  std::vector<engine::Sprite*> standingCups;
+  engine::RefPtr<engine::Texture> shotCupTextures[3];
+  std::unique_ptr<b2World> world;
+  engine::Sprite* okaySprite = nullptr;
+  engine::Sprite* goodSprite = nullptr;
+  engine::Sprite* greatSprite = nullptr;
+  engine::Sprite* perfectSprite = nullptr;
+  engine::Sprite* ratingCircle = nullptr;
+  bool gameStopped = false;
+  bool waveCleared = false;
+  int waveTime = 0;
+
+  bool botEnabled = false;
+  CupBot bot;
+  int botShots = 0;
+};
+
+}  // namespace quillop
