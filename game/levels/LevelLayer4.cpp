@@ -272,7 +272,9 @@ void LevelLayer4::fallOver() {
   schedule("gameOver", [this](float) { gameOver(); }, 0, 0, 4.0f);
 }
 
-void LevelLayer4::gameOver() { showTally(engine::format("%d", score / 1000)); }
+std::string LevelLayer4::resultText(int timeUnits) { return engine::format("%d", timeUnits / 1000); }
+
+void LevelLayer4::gameOver() { showTally(resultText(score)); }
 
 void LevelLayer4::setBotEnabled(bool enabled) {
   botEnabled = enabled;

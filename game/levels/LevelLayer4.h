@@ -4,6 +4,8 @@
 // score is the time survived.
 #pragma once
 
+#include <string>
+
 #include "engine/action/Action.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,12 @@ class LevelLayer4 : public LevelLayer {
   void bottomButtonClicked(engine::Sprite* sender) override;
   void setBotEnabled(bool enabled) override;
 
+  // What the tally gets for a round of `timeUnits` (1000 to the second):
+  // whole seconds, cut down.
+  static std::string resultText(int timeUnits);
+
+  // The clock as shown: seconds, then hundredths.
+  std::string shownTime() const { return scoreLabel->getString() + "." + subLabel->getString(); }
   float beerLine() const { return beerLevel; }
   float readings() const { return driftCount; }
   bool dropAllowed() const { return canDrop; }
