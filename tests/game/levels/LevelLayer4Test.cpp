@@ -21,6 +21,7 @@ constexpr int kStepsPerSecond = 60;
 constexpr int kStepsBeforeTilt = 2 * kStepsPerSecond + 1;
 // A reading is taken every 0.4 s: 24 steps, 25 when the float sum falls short.
 constexpr int kStepsPerReading = 25;
+using testing::kStepsBeforePlay;
 
 // The framework's fixture with the real level "4" current and its guide seen.
 class LevelLayer4Test : public testing::FrameworkTest {
@@ -313,6 +314,21 @@ TEST_F(LevelLayer4Test, AFallHandsTheWholeSecondsToTheTallyFourSecondsLater) {
   driver.step(2);
   ASSERT_NE(tally(), nullptr);
   EXPECT_EQ(tally()->scoreString, LevelLayer4::resultText(units));
+}
+
+TEST_F(LevelLayer4Test, WhilePausedTheGlassNeitherTurnsNorSpillsAndTheClockStops) {
+  startTilting();
+  driver.step(kStepsBeforePlay);
+  ASSERT_TRUE(game->playing());
+  game->maskCup()->setRotation(10);
+  game->pauseMenuClicked(game->pauseButton());
+  driver.tilt(0, 0, -1);
+  const int units = game->timeUnits();
+  driver.step(3 * kStepsPerSecond);
+  EXPECT_EQ(game->readings(), 0);
+  EXPECT_EQ(game->glassLean(), 10);
+  EXPECT_EQ(game->beerLine(), 100);
+  EXPECT_EQ(game->timeUnits(), units);
 }
 
 TEST_F(LevelLayer4Test, RestartRefillsAndStraightensTheGlass) {
