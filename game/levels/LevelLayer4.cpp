@@ -43,20 +43,11 @@ engine::RefPtr<engine::Action> swayForever(float firstSeconds, float firstDegree
   }));
 }
 
-engine::Sprite* place(engine::Node* parent, engine::RefPtr<engine::Sprite> sprite, Vec2 at, int z = 0) {
+engine::Sprite* place(engine::Node* parent, engine::RefPtr<engine::Sprite> sprite, Vec2 at) {
   sprite->setPosition(at);
-  parent->addChild(sprite, z);
+  parent->addChild(sprite);
   return sprite.get();
 }
-
-// Each band of lean past the safe 15 degrees lowers the beer line faster.
-struct SpillBand {
-  int pastSafe;
-  double pointsPerDegree;
-};
-constexpr SpillBand kSpillBands[] = {
-    {0, 2.4}, {10, 2.45}, {20, 2.5}, {30, 2.55}, {40, 2.65}, {50, 2.75}, {60, 2.9},
-};
 
 }  // namespace
 
@@ -221,6 +212,19 @@ void LevelLayer4::masked_sprite() {
   beerSprite->setPosition(parkedPosition);
   if (beerLevel >= 280) fallOver();
 }
+
+namespace {
+
+// Each band of lean past the safe 15 degrees lowers the beer line faster.
+struct SpillBand {
+  int pastSafe;
+  double pointsPerDegree;
+};
+constexpr SpillBand kSpillBands[] = {
+    {0, 2.4}, {10, 2.45}, {20, 2.5}, {30, 2.55}, {40, 2.65}, {50, 2.75}, {60, 2.9},
+};
+
+}  // namespace
 
 // The beer line only ever sinks: each band the lean has passed may push it
 // lower; past 70 degrees, or once nearly gone, the glass is empty.
