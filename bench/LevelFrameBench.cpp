@@ -31,9 +31,7 @@ bench::OffscreenGl& gl() {
 
 quillop::LevelLayer* startLevel(const std::string& name) {
   auto* levels = quillop::LevelManager::sharedLevelManager();
-  for (size_t position = 0; position < levels->levels.size(); ++position) {
-    if (levels->levels[position].name == name) levels->setCurrentLevel(static_cast<int>(position));
-  }
+  levels->setCurrentLevel(levels->positionOfLevel(name));
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
   Director& director = Director::shared();
   director.runWithScene(quillop::makeScene("LevelLayer" + name));
@@ -69,7 +67,7 @@ void BM_LevelFrame(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
-BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(4)->Arg(13)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

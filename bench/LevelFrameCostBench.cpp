@@ -25,9 +25,7 @@ using quillop::LevelLayer;
 LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
   quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
-  for (size_t position = 0; position < levels->levels.size(); ++position) {
-    if (levels->levels[position].name == name) levels->setCurrentLevel(static_cast<int>(position));
-  }
+  levels->setCurrentLevel(levels->positionOfLevel(name));
   engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
   session.driver().step();
   auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
@@ -60,6 +58,7 @@ void BM_LevelStep(benchmark::State& state, const std::string& name) {
 }
 
 BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

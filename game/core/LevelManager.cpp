@@ -48,3 +48,14 @@ void LevelManager::setCurrentLevel(int index) {
 }
 
 }  // namespace quillop
+
+namespace quillop {
+
+int LevelManager::positionOfLevel(const std::string& name) const {
+  for (size_t position = 0; position < levels.size(); ++position) {
+    if (levels[position].name == name) return static_cast<int>(position);
+  }
+  return -1;
+}
+
+}  // namespace quillop

@@ -3,6 +3,7 @@
 // arcade flag. Loaded once, from the device language's "Levels.plist".
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/io/PlistValue.h"
@@ -17,6 +18,8 @@ class LevelManager {
   explicit LevelManager(const engine::PlistValue& catalogue);
 
   void setCurrentLevel(int index);
+  // The catalogue position of the level named `name` ("1" .. "26"), or -1.
+  int positionOfLevel(const std::string& name) const;
   int getCurrentLeve() const { return currentIndex; }
   size_t levelCount() const { return levels.size(); }
 

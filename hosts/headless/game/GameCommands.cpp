@@ -71,16 +71,12 @@ void stepUntil(ScriptSession& session, const std::string& what, Condition holds)
 
 void level(ScriptSession& session, const CommandArgs& args) {
   LevelManager* levels = LevelManager::sharedLevelManager();
-  const std::string& name = args.text(0);
-  for (size_t position = 0; position < levels->levels.size(); ++position) {
-    if (levels->levels[position].name != name) continue;
-    if (!session.hasStarted()) session.start();
-    levels->setCurrentLevel(static_cast<int>(position));
-    engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
-    engine::Director::shared().applyPendingScene();
-    return;
-  }
-  throw ScriptError(args.command() + ": no level is called \"" + name + "\"");
+  const int position = levels->positionOfLevel(args.text(0));
+  if (position < 0) throw ScriptError(args.command() + ": no level is called \"" + args.text(0) + "\"");
+  if (!session.hasStarted()) session.start();
+  levels->setCurrentLevel(position);
+  engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
+  engine::Director::shared().applyPendingScene();
 }
 
 void play(ScriptSession& session, const CommandArgs& args) {
