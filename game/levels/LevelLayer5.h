@@ -63,6 +63,8 @@ class LevelLayer5 : public LevelLayer {
   const engine::LabelTTF* title() const { return titleLabel; }
   const engine::LabelTTF* number() const { return numberLabel; }
   const std::vector<ActionPtr>& shuffleScript(size_t index) const { return shuffleScripts[index]; }
+  const engine::Action* lookAnimation(int cup) const { return lookAnimations[static_cast<size_t>(cup)].get(); }
+  const std::string& scoreText() const { return scoreLabel->getString(); }
 
  private:
   void placeEgg(int cup);
