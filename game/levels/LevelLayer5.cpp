@@ -10,10 +10,10 @@
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/BotTouch.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/levels/ShellScripts.h"
 
@@ -318,17 +318,11 @@ void LevelLayer5::startBot() {
   schedule("bot", [this](float dt) { botStep(dt); });
 }
 
-// The bot taps through the touch dispatcher, as a finger would.
 void LevelLayer5::botStep(float dt) {
   if (!isPlaying) return;
   const int cup = bot.step(dt, canAnswer);
   if (cup < 0) return;
-  const engine::Sprite* button = bottomButtons[static_cast<size_t>(cup)];
-  const Vec2 centre = button->convertToWorldSpace(
-      {button->getContentSize().width / 2, button->getContentSize().height / 2});
-  auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{kBotFinger, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{kBotFinger, centre}});
+  tapLikeAFinger(*bottomButtons[static_cast<size_t>(cup)], kBotFinger);
 }
 
 }  // namespace quillop

@@ -289,8 +289,11 @@ def countdown_svg(left):
         y = cy - r * math.cos(angle)
         large = 1 if left > 0.5 else 0
         parts.append(f'<path d="M{cx} {cy} L{x:.2f} {y:.2f} A{r} {r} 0 {large} 1 {cx} {cy - r} Z" fill="{colour}"/>')
+    if left > 0.001:
+        parts.append(
+            f'<path d="M{cx + 10} {cy + r - 6} A{r - 4} {r - 4} 0 0 0 {cx + r - 6} {cy + 10}" fill="none" stroke="{shade}" stroke-opacity="0.6" stroke-width="5"/>'
+        )
     parts += [
-        f'<path d="M{cx + 10} {cy + r - 6} A{r - 4} {r - 4} 0 0 0 {cx + r - 6} {cy + 10}" fill="none" stroke="{shade}" stroke-opacity="0.6" stroke-width="5"/>',
         f'<path d="M{cx - 30} {cy - 22} A36 36 0 0 1 {cx - 12} {cy - 36}" fill="none" stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="6" stroke-linecap="round"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{INK}" stroke-width="2"/>',
         f'<circle cx="{cx}" cy="{cy}" r="6" fill="{INK}"/>',
