@@ -83,6 +83,7 @@ LevelLayer5::LevelLayer5() {
   shuffler->setScale(1.6f);
   addChild(shuffler);
   shufflerSprite = shuffler.get();
+  restingFrame = shuffler->getDisplayFrame();
 
   auto title = engine::LabelTTF::create("Round", kFont, kFontSize);
   title->setPosition(kTitleAway);
@@ -180,6 +181,8 @@ void LevelLayer5::playSwapSound() {
 void LevelLayer5::startGame() {
   LevelLayer::startGame();
   shufflerSprite->stopAllActions();
+  // A restart can cut a move or a lifted cup short; the opening starts at rest.
+  shufflerSprite->setDisplayFrame(restingFrame.get());
   swapSpeed = 1.0f;
   score = 0;
   canAnswer = false;

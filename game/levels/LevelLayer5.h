@@ -80,6 +80,7 @@ class LevelLayer5 : public LevelLayer {
   size_t scriptIndex = 0;
   size_t movesShown = 0;
   engine::Sprite* shufflerSprite = nullptr;
+  engine::RefPtr<engine::SpriteFrame> restingFrame;
   engine::Sprite* boardSprite = nullptr;
   engine::Sprite* eggSprite = nullptr;
   engine::Sprite* countdownSprite = nullptr;

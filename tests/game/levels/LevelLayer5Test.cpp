@@ -185,6 +185,20 @@ TEST_F(LevelLayer5Test, RestartDuringTheAnswerWindowCancelsTheTimeOut) {
   EXPECT_FLOAT_EQ(game->speed(), 0.9f);
 }
 
+TEST_F(LevelLayer5Test, RestartDuringARevealPutsTheLiftedCupDownAndCancelsTheEnd) {
+  start();
+  ASSERT_TRUE(reachAnswerWindow());
+  tap(wrongCup());
+  ASSERT_TRUE(stepUntil([this] { return liftedCup() >= 0; }));
+  driver.step(10);
+  ASSERT_GE(liftedCup(), 0);
+  game->refreshMenuClicked(game->restartButton());
+  EXPECT_EQ(liftedCup(), -1);
+  driver.step(60 * 3);
+  EXPECT_EQ(liftedCup(), -1) << "the cups rest through the opening";
+  EXPECT_EQ(tally(), nullptr);
+}
+
 TEST_F(LevelLayer5Test, TheSpeedRisesEachRoundAndStopsAfterRoundTwelve) {
   start();
   float expected = 1.0f;
