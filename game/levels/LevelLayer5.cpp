@@ -228,12 +228,10 @@ void LevelLayer5::prepare() {
 }
 
 // Every round is a tenth faster until the moves are under 0.3 of their
-// first length (round 12); script r mod 18 of a draw r in 0..99.
+// first length (round 12).
 void LevelLayer5::showTime() {
   if (swapSpeed > 0.3f) swapSpeed = static_cast<float>(static_cast<double>(swapSpeed) * 0.9);
-  const float u = static_cast<float>(lrand48()) * 0x1p-31f;
-  const auto r = static_cast<unsigned>(u * 100);
-  showScript(r % 18);
+  showScript(shellScriptForDraw(lrand48()));
 }
 
 // Moves are re-timed before the sequence copies them.

@@ -68,6 +68,11 @@ const std::array<ShellScript, 18>& shellScripts() {
   return scripts;
 }
 
+size_t shellScriptForDraw(long draw) {
+  const float u = static_cast<float>(draw) * 0x1p-31f;
+  return static_cast<unsigned>(u * 100) % 18;
+}
+
 std::optional<std::pair<int, int>> placesSwapped(std::string_view move) {
   constexpr std::string_view kSwap = "swap_";
   if (move.substr(0, kSwap.size()) != kSwap || move.size() < kSwap.size() + 3) return std::nullopt;

@@ -258,8 +258,7 @@ class EveryScript : public LevelLayer5Test, public ::testing::WithParamInterface
 long seedForScript(size_t index) {
   for (long seed = 1;; ++seed) {
     srand48(seed);
-    const float u = static_cast<float>(lrand48()) * 0x1p-31f;
-    if (static_cast<unsigned>(u * 100) % 18 == index) return seed;
+    if (shellScriptForDraw(lrand48()) == index) return seed;
   }
 }
 
