@@ -12,7 +12,6 @@
 #include "engine/action/Animate.h"
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
-#include "game/core/LevelManager.h"
 #include "game/levels/ShellScripts.h"
 #include "game/screens/CalcScoreLayer.h"
 #include "tests/game/framework/FrameworkFixture.h"
@@ -31,18 +30,11 @@ class LevelLayer5Test : public testing::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    Common::saveDataByKeyValue("level_5_launch", "1");
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    savedPosition = levels->getCurrentLeve();
-    for (size_t position = 0; position < levels->levels.size(); ++position) {
-      if (levels->levels[position].name == "5") levels->setCurrentLevel(static_cast<int>(position));
-    }
-    ASSERT_EQ(levels->currentLevel.name, "5");
+    useCatalogueLevel("5");
     srand48(20261223);
   }
 
   void TearDown() override {
-    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
     FrameworkTest::TearDown();
     scene = nullptr;
   }
@@ -83,9 +75,6 @@ class LevelLayer5Test : public testing::FrameworkTest {
 
   engine::RefPtr<engine::Scene> scene;
   LevelLayer5* game = nullptr;
-
- private:
-  int savedPosition = 0;
 };
 
 TEST_F(LevelLayer5Test, TapsBeforeTheAnswerWindowCostNothing) {
