@@ -1,7 +1,9 @@
 #include "game/levels/LevelLayer5.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/action/Animate.h"
 #include "engine/action/DelayTime.h"
