@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/BotTouch.h"
 #include "game/framework/TallyHandOver.h"
 
 namespace quillop {
@@ -225,17 +226,11 @@ void LevelLayer1::startBot() {
   schedule("bot", [this](float dt) { botStep(dt); });
 }
 
-// The bot taps through the touch dispatcher, as a finger would.
 void LevelLayer1::botStep(float dt) {
   if (!isPlaying) return;
   const int hole = bot.step(dt, raisedHole());
   if (hole < 0) return;
-  const engine::Sprite* button = bottomButtons[static_cast<size_t>(hole)];
-  const Vec2 centre = button->convertToWorldSpace(
-      {button->getContentSize().width / 2, button->getContentSize().height / 2});
-  auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{kBotFinger, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{kBotFinger, centre}});
+  tapLikeAFinger(*bottomButtons[static_cast<size_t>(hole)], kBotFinger);
 }
 
 }  // namespace quillop

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
 
@@ -38,6 +39,7 @@ void FrameworkTest::SetUp() {
   LevelManager* levels = LevelManager::sharedLevelManager();
   savedLevel = levels->currentLevel;
   savedArcade = levels->isArcade;
+  savedPosition = levels->getCurrentLeve();
   useLevel("99", 3);
 }
 
@@ -45,6 +47,7 @@ void FrameworkTest::TearDown() {
   engine::Director::shared().reset();
   engine::Audio::install(nullptr);
   LevelManager* levels = LevelManager::sharedLevelManager();
+  levels->setCurrentLevel(savedPosition);
   levels->currentLevel = savedLevel;
   levels->isArcade = savedArcade;
   engine::SettingsStore::useFolder();
@@ -58,6 +61,15 @@ void FrameworkTest::useLevel(const std::string& name, int buttonCount, std::vect
   level.brief = std::move(brief);
   level.detail = "Tap every mole.";
   level.scores = {"60", "50", "40", "30", "20", "10"};
+}
+
+void FrameworkTest::useCatalogueLevel(const std::string& name) {
+  Common::saveDataByKeyValue("level_" + name + "_launch", "1");
+  LevelManager* levels = LevelManager::sharedLevelManager();
+  for (size_t position = 0; position < levels->levels.size(); ++position) {
+    if (levels->levels[position].name == name) levels->setCurrentLevel(static_cast<int>(position));
+  }
+  ASSERT_EQ(levels->currentLevel.name, name);
 }
 
 void FrameworkTest::show(engine::RefPtr<engine::Scene> scene) {

@@ -64,6 +64,8 @@ class FrameworkTest : public ::testing::Test {
 
   // The current level becomes "NAME" with that many bottom buttons.
   static void useLevel(const std::string& name, int buttonCount, std::vector<std::string> brief = {"one", "two"});
+  // The catalogue's own level NAME becomes current, its guide already seen.
+  static void useCatalogueLevel(const std::string& name);
   // Runs the scene as the running one, applied at once.
   static void show(engine::RefPtr<engine::Scene> scene);
   // Runs a new ProbeLevel scene and returns its layer.
@@ -89,6 +91,7 @@ class FrameworkTest : public ::testing::Test {
   std::filesystem::path folder;
   Level savedLevel;
   int savedArcade = 0;
+  int savedPosition = 0;
 };
 
 // The opening lasts 1.91 s: 115 steps reach it, 114 do not.

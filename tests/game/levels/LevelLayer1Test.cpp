@@ -9,7 +9,6 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
-#include "game/core/LevelManager.h"
 #include "game/screens/CalcScoreLayer.h"
 #include "tests/game/framework/FrameworkFixture.h"
 
@@ -31,18 +30,11 @@ class LevelLayer1Test : public testing::FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    Common::saveDataByKeyValue("level_1_launch", "1");
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    savedPosition = levels->getCurrentLeve();
-    for (size_t position = 0; position < levels->levels.size(); ++position) {
-      if (levels->levels[position].name == "1") levels->setCurrentLevel(static_cast<int>(position));
-    }
-    ASSERT_EQ(levels->currentLevel.name, "1");
+    useCatalogueLevel("1");
     srand48(20261223);
   }
 
   void TearDown() override {
-    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
     FrameworkTest::TearDown();
     scene = nullptr;
   }
@@ -79,9 +71,6 @@ class LevelLayer1Test : public testing::FrameworkTest {
   // Held so the layer outlives the hand-over to the tally.
   engine::RefPtr<engine::Scene> scene;
   LevelLayer1* game = nullptr;
-
- private:
-  int savedPosition = 0;
 };
 
 TEST_F(LevelLayer1Test, TapsDuringTheOpeningScoreNothing) {

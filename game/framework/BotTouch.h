@@ -1,0 +1,12 @@
+// Bots press bottom buttons through the touch dispatcher, as a finger would,
+// so that their taps go through the same routing as a player's.
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace quillop {
+
+// Queues a finger down and up at the centre of `button` for the next steps.
+void tapLikeAFinger(const engine::Sprite& button, int finger);
+
+}  // namespace quillop
