@@ -147,7 +147,20 @@ void LevelLayer::buildBottomButtons() {
 void LevelLayer::bottomButtonClicked(engine::Sprite*) {}
 void LevelLayer::refreshTimeLabel() {}
 void LevelLayer::refreshScoreLabel() {}
-void LevelLayer::setBotEnabled(bool) {}
+void LevelLayer::setBotEnabled(bool enabled) {
+  botEnabled_ = enabled;
+  if (enabled) {
+    startBot();
+  } else {
+    unschedule("bot");
+  }
+}
+
+void LevelLayer::startBot() {
+  if (!botEnabled_) return;
+  resetBot();
+  schedule("bot", [this](float dt) { botStep(dt); });
+}
 
 void LevelLayer::alertViewClickedButtonAtIndex(AlertView*, int) { operateAllSchedulerAndActions(this, 1); }
 

@@ -46,8 +46,10 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   virtual void playGame();
   void alertViewClickedButtonAtIndex(AlertView* alert, int index) override;
 
-  // Mini-games with a bot (for scripts) play themselves while it is on.
-  virtual void setBotEnabled(bool enabled);
+  // Mini-games with a bot (for scripts) play themselves while it is on: the
+  // bot's botStep runs every step from a timer of the layer's own.
+  void setBotEnabled(bool enabled);
+  bool isBotEnabled() const { return botEnabled_; }
 
   void guideItemClicked(engine::MenuItem* sender);
   void whistle();
@@ -68,6 +70,11 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   const std::vector<engine::RefPtr<engine::Sprite>>& buttons() const { return bottomButtons; }
 
  protected:
+  // Starts the bot's timer when the bot is on; a round's start calls it again,
+  // since startGame cancels every timer.
+  void startBot();
+  virtual void resetBot() {}
+  virtual void botStep(float) {}
   engine::Sprite* backgroundSprite = nullptr;
   float timeValue = 10.0f;
   engine::LabelBMFont* timeLabel = nullptr;
@@ -87,6 +94,7 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   int instantOutType = InstantOutMistake;
 
  private:
+  bool botEnabled_ = false;
   void buildHud();
   void buildBottomButtons();
   void showGuide();

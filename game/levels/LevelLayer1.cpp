@@ -114,7 +114,7 @@ void LevelLayer1::startGame() {
   schedule("tryPopMouse", [this](float) { tryPopMouse(); }, 0, 0, kStartDelay);
   // 150 ticks empty the clock; the rest of the 201 are spare.
   schedule("refreshTimeLabel", [this](float) { refreshTimeLabel(); }, 0.1f, 200, kStartDelay);
-  if (botEnabled) startBot();
+  startBot();
 }
 
 // A hole never pops twice in a row: a repeat moves on to the next hole.
@@ -212,19 +212,7 @@ void LevelLayer1::refreshTimeLabel() {
   timeLabel->setString(engine::format("%.1f", timeValue));
 }
 
-void LevelLayer1::setBotEnabled(bool enabled) {
-  botEnabled = enabled;
-  if (enabled) {
-    startBot();
-  } else {
-    unschedule("bot");
-  }
-}
-
-void LevelLayer1::startBot() {
-  bot.reset();
-  schedule("bot", [this](float dt) { botStep(dt); });
-}
+void LevelLayer1::resetBot() { bot.reset(); }
 
 void LevelLayer1::botStep(float dt) {
   if (!isPlaying) return;

@@ -24,7 +24,6 @@ class LevelLayer1 : public LevelLayer {
   void refreshTimeLabel() override;
   void refreshScoreLabel() override;
   void startGame() override;
-  void setBotEnabled(bool enabled) override;
 
   void registerWithTouchDispatcher() override;
   void touchesBegan(const engine::TouchSet& touches) override;
@@ -42,8 +41,8 @@ class LevelLayer1 : public LevelLayer {
 
  private:
   bool isUp(const engine::Sprite* mole) const;
-  void startBot();
-  void botStep(float dt);
+  void resetBot() override;
+  void botStep(float dt) override;
 
   engine::Sprite* moles[3] = {};
   engine::RefPtr<engine::Texture> moleTexture;
@@ -54,7 +53,6 @@ class LevelLayer1 : public LevelLayer {
   engine::Sprite* starSprite = nullptr;
   std::vector<float> popDelays;
 
-  bool botEnabled = false;
   MoleBot bot;
 };
 

@@ -179,7 +179,7 @@ void LevelLayer13::startGame() {
 
   schedule("showCup", [this](float) { showCup(); }, 0, 0, kFirstWaveDelay);
   scheduleUpdate();
-  if (botEnabled) setBotEnabled(true);
+  startBot();
 }
 
 void LevelLayer13::showCup() {
@@ -334,17 +334,9 @@ void LevelLayer13::update(float dt) {
   }
 }
 
-void LevelLayer13::setBotEnabled(bool enabled) {
-  botEnabled = enabled;
-  if (enabled) {
-    bot.reset();
-    schedule("bot", [this](float dt) { botStep(dt); });
-  } else {
-    unschedule("bot");
-  }
-}
-
 // The bot taps through the touch dispatcher with two alternating fingers.
+void LevelLayer13::resetBot() { bot.reset(); }
+
 void LevelLayer13::botStep(float dt) {
   if (!isPlaying || !bot.step(dt, standingCups.size())) return;
   const size_t finger = static_cast<size_t>(botShots++) % bottomButtons.size();

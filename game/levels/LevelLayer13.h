@@ -36,7 +36,6 @@ class LevelLayer13 : public LevelLayer {
   void refreshScoreLabel() override;
   void refreshTimeLabel() override;
   void update(float dt) override;
-  void setBotEnabled(bool enabled) override;
 
   void initPhysics();
   void initCup();
@@ -63,7 +62,8 @@ class LevelLayer13 : public LevelLayer {
   const engine::Sprite* circle() const { return ratingCircle; }
 
  private:
-  void botStep(float dt);
+  void resetBot() override;
+  void botStep(float dt) override;
 
   std::vector<std::vector<engine::Vec2>> cupWaves;
   std::vector<engine::Sprite*> standingCups;
@@ -78,7 +78,6 @@ class LevelLayer13 : public LevelLayer {
   bool waveCleared = false;
   int waveTime = 0;
 
-  bool botEnabled = false;
   CupBot bot;
   int botShots = 0;
 };

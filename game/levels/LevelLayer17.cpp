@@ -155,7 +155,7 @@ void LevelLayer17::startGame() {
   hideScore();
   resetBombs();
   schedule("prepareBomb", [this](float) { prepareBomb(); }, 0, 0, 2.0f);
-  if (botEnabled) schedule("bot", [this](float dt) { botStep(dt); });
+  startBot();
 }
 
 void LevelLayer17::resetBombs() {
@@ -329,15 +329,6 @@ void LevelLayer17::playBombSound() {
   auto& audio = engine::Audio::shared();
   audio.stopAllEffects();
   audio.playEffect("level_17_bombExplod.mp3");
-}
-
-void LevelLayer17::setBotEnabled(bool enabled) {
-  botEnabled = enabled;
-  if (enabled) {
-    schedule("bot", [this](float dt) { botStep(dt); });
-  } else {
-    unschedule("bot");
-  }
 }
 
 // The bot taps through the touch dispatcher, as a finger would.

@@ -33,7 +33,6 @@ class LevelLayer17 : public LevelLayer {
   void bottomButtonClicked(engine::Sprite* sender) override;
   void refreshTimeLabel() override;
   void refreshScoreLabel() override;
-  void setBotEnabled(bool enabled) override;
 
   void prepareBomb();
   void hideScore();
@@ -86,13 +85,12 @@ class LevelLayer17 : public LevelLayer {
   void stopBomb(int side);
   void explode(int side);
   void gameOverAt(int side);
-  void botStep(float dt);
+  void botStep(float dt) override;
 
   std::array<Side, 3> sides;
   engine::Sprite* deathSprite = nullptr;
   int wave = 0;
   bool isCounting = false;
-  bool botEnabled = false;
 };
 
 }  // namespace quillop

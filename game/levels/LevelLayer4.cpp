@@ -139,7 +139,7 @@ void LevelLayer4::startGame() {
   schedule("refreshScoreLabel", [this](float) { refreshScoreLabel(); }, 0.017f, engine::kRepeatForever, kStartDelay);
   schedule("playDong", [this](float) { playDong(); }, 0, 0, kStartDelay);
   unscheduleUpdate();
-  if (botEnabled) setBotEnabled(true);
+  startBot();
 }
 
 void LevelLayer4::enabledAccelerometer() {
@@ -280,17 +280,9 @@ std::string LevelLayer4::resultText(int timeUnits) { return engine::format("%d",
 
 void LevelLayer4::gameOver() { showTally(resultText(score)); }
 
-void LevelLayer4::setBotEnabled(bool enabled) {
-  botEnabled = enabled;
-  if (enabled) {
-    bot.reset();
-    schedule("bot", [this](float dt) { botStep(dt); });
-  } else {
-    unschedule("bot");
-  }
-}
-
 // The bot tilts the device through the accelerometer, as a hand would.
+void LevelLayer4::resetBot() { bot.reset(); }
+
 void LevelLayer4::botStep(float dt) {
   if (!isPlaying || !isAccelerometerEnabled()) return;
   const double x = bot.step(dt, glassLean(), driftCount);

@@ -33,7 +33,6 @@ class LevelLayer4 : public LevelLayer {
   void refreshScoreLabel() override;
   void refreshTimeLabel() override;
   void bottomButtonClicked(engine::Sprite* sender) override;
-  void setBotEnabled(bool enabled) override;
 
   // What the tally gets for a round of `timeUnits` (1000 to the second):
   // whole seconds, cut down.
@@ -57,7 +56,8 @@ class LevelLayer4 : public LevelLayer {
   void makeDrop(float lean);
   void fallOver();
   void turnGlass(float degrees);
-  void botStep(float dt);
+  void resetBot() override;
+  void botStep(float dt) override;
 
   engine::Sprite* bodySprite = nullptr;
   engine::Sprite* headSprite = nullptr;
@@ -79,7 +79,6 @@ class LevelLayer4 : public LevelLayer {
   bool canDrop = true;
   float sinceLastTilt = 0;
 
-  bool botEnabled = false;
   TiltBot bot;
 };
 

@@ -166,7 +166,7 @@ void LevelLayer5::hideEgg() { eggSprite->setPosition(kEggAway); }
 void LevelLayer5::playLookUp() {
   audio().playEffect("level_5_look.mp3");
   schedule("playLookDown", [this](float) { playLookDown(); }, 0, 0, 1.5f);
-  if (botEnabled) bot.seeEgg(eggIndex);
+  if (isBotEnabled()) bot.seeEgg(eggIndex);
 }
 
 void LevelLayer5::playLookDown() { audio().playEffect("level_5_look_down.mp3"); }
@@ -174,7 +174,7 @@ void LevelLayer5::playLookDown() { audio().playEffect("level_5_look_down.mp3"); 
 void LevelLayer5::playSwapSound() {
   audio().playEffect("level_5_swap.mp3");
   const auto& moves = shellScripts()[scriptIndex].moves;
-  if (botEnabled && movesShown < moves.size()) {
+  if (isBotEnabled() && movesShown < moves.size()) {
     bot.seeMove(placesSwapped(moves[movesShown]), static_cast<float>(static_cast<double>(swapSpeed) * 0.8));
   }
   ++movesShown;
@@ -197,7 +197,7 @@ void LevelLayer5::startGame() {
   countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visibleTop() + 100}));
   schedule("showRoundLabel", [this](float) { showRoundLabel(); }, 0, 0, 2.0f);
   schedule("prepare", [this](float) { prepare(); }, 0, 0, 3.5f);
-  if (botEnabled) startBot();
+  startBot();
 }
 
 void LevelLayer5::showBanner(const char* title, const std::string& number) {
@@ -307,19 +307,7 @@ void LevelLayer5::refreshScoreLabel() { scoreLabel->setString(engine::format("%0
 
 void LevelLayer5::refreshTimeLabel() {}
 
-void LevelLayer5::setBotEnabled(bool enabled) {
-  botEnabled = enabled;
-  if (enabled) {
-    startBot();
-  } else {
-    unschedule("bot");
-  }
-}
-
-void LevelLayer5::startBot() {
-  bot.reset();
-  schedule("bot", [this](float dt) { botStep(dt); });
-}
+void LevelLayer5::resetBot() { bot.reset(); }
 
 void LevelLayer5::botStep(float dt) {
   if (!isPlaying) return;

@@ -52,7 +52,6 @@ class LevelLayer5 : public LevelLayer {
   void bottomButtonClicked(engine::Sprite* sender) override;
   void refreshScoreLabel() override;
   void refreshTimeLabel() override;
-  void setBotEnabled(bool enabled) override;
 
   int egg() const { return eggIndex; }
   bool answering() const { return canAnswer; }
@@ -73,8 +72,8 @@ class LevelLayer5 : public LevelLayer {
   void showBanner(const char* title, const std::string& number);
   void buildShuffleScripts();
   ActionPtr moveAnimation(std::string_view move) const;
-  void startBot();
-  void botStep(float dt);
+  void resetBot() override;
+  void botStep(float dt) override;
 
   float swapSpeed = 1.0f;
   int eggIndex = 0;
@@ -100,7 +99,6 @@ class LevelLayer5 : public LevelLayer {
   ActionPtr swapSoundCall;
   std::array<std::vector<ActionPtr>, 18> shuffleScripts;
 
-  bool botEnabled = false;
   ShellBot bot;
 };
 

@@ -28,7 +28,6 @@ class ProbeLevel : public LevelLayer {
 
   void bottomButtonClicked(engine::Sprite* sender) override { clickedTags.push_back(sender->getTag()); }
   void startGame() override;
-  void setBotEnabled(bool enabled) override { botEnabled = enabled; }
 
   // The counters a round changes, so restarts can be seen resetting them.
   void dirtyTheRound() {
@@ -54,7 +53,6 @@ class ProbeLevel : public LevelLayer {
   std::vector<int> clickedTags;
   int starts = 0;
   int ticks = 0;
-  bool botEnabled = false;
 };
 
 class FrameworkTest : public ::testing::Test {
