@@ -52,9 +52,9 @@ RefPtr<engine::MenuItem> imageItem(const std::string& file, engine::MenuCallback
 
 int levelPageCount() { return static_cast<int>(LevelManager::sharedLevelManager()->ranks.size()); }
 
-RefPtr<engine::Node> buildLevelPages(const LevelPagesSpec& spec) {
+RefPtr<engine::Node> buildLevelPages(const LevelPagesPlan& plan) {
   const LevelManager* manager = LevelManager::sharedLevelManager();
-  const float scale = spec.layout.scale;
+  const float scale = plan.layout.scale;
   const int pages = levelPageCount();
   auto container = engine::Node::create();
   container->setContentSize({640.0f * static_cast<float>(pages), 1136});
@@ -64,31 +64,31 @@ RefPtr<engine::Node> buildLevelPages(const LevelPagesSpec& spec) {
     auto page = engine::Node::create();
     page->setPosition(640.0f * static_cast<float>(p), 0);
     container->addChild(page);
-    addPagePictures(page, pageEntry["name"].asString(), spec.oy, spec.top);
+    addPagePictures(page, pageEntry["name"].asString(), plan.oy, plan.top);
 
     PageItems items;
     const size_t levelsOnPage = pageEntry["level"].size();
     for (size_t slot = 0; slot < levelsOnPage && index < static_cast<int>(manager->levels.size()); ++slot, ++index) {
       const Level& level = manager->levels[static_cast<size_t>(index)];
-      const Vec2 icon = spec.layout.iconPosition(static_cast<int>(slot), spec.oy);
+      const Vec2 icon = plan.layout.iconPosition(static_cast<int>(slot), plan.oy);
       items.icons.push_back(pictureItem("level_" + level.name + "_icon.png", index, icon, scale));
       items.numbers.push_back(pictureItem(engine::format("level_%d.png", index + 1), index,
                                           {icon.x - 100 * scale, icon.y + 90 * scale}, 1));
 
       auto televisionSprite = engine::Sprite::create("television.png");
-      auto television = engine::MenuItemSprite::create(televisionSprite, nullptr, spec.levelTapped);
+      auto television = engine::MenuItemSprite::create(televisionSprite, nullptr, plan.levelTapped);
       television->setScale(scale);
       television->setPosition(icon.x, icon.y - 4);
       television->setTag(index);
       items.televisions.push_back(television);
 
-      spec.decorate(LevelSet{index, p, level, icon, televisionSprite.get()}, items);
+      plan.decorate(LevelSet{index, p, level, icon, televisionSprite.get()}, items);
     }
     addMenu(page, items.icons);
     addMenu(page, items.televisions);
     addMenu(page, items.numbers);
     addMenu(page, items.badges);
-    if (spec.withNewBadges) addMenu(page, items.newBadges);
+    if (plan.withNewBadges) addMenu(page, items.newBadges);
   }
   return container;
 }

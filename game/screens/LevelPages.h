@@ -29,7 +29,7 @@ struct PageItems {
   std::vector<engine::RefPtr<engine::MenuItem>> newBadges;
 };
 
-struct LevelPagesSpec {
+struct LevelPagesPlan {
   ListLayout layout;
   float oy;
   float top;
@@ -40,7 +40,7 @@ struct LevelPagesSpec {
 };
 
 // A container of one 640-wide page per catalogue page.
-engine::RefPtr<engine::Node> buildLevelPages(const LevelPagesSpec& spec);
+engine::RefPtr<engine::Node> buildLevelPages(const LevelPagesPlan& plan);
 
 int levelPageCount();
 
