@@ -2,12 +2,9 @@
 // turned, anchored sprite inside a turned board, position and anchor kept.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/render/Display.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/SpriteIsVisibleAtPoint.h"
+#include "tests/engine/render/OffscreenFixture.h"
 
 namespace quillop {
 namespace {
@@ -26,20 +23,7 @@ RefPtr<Texture> halfOpaque() {
   return Texture::createWithPixels(40, 40, std::move(px), true);
 }
 
-class SpriteIsVisibleAtPointTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { display = Display::openOffscreen(64, 64); }
-  static void TearDownTestSuite() {
-    Director::shared().reset();
-    display.reset();
-  }
-  void SetUp() override {
-    ASSERT_NE(display, nullptr) << "offscreen GL display";
-    Director::shared().reset();
-    Director::shared().setRenderer(&display->renderer());
-  }
-  static inline std::unique_ptr<Display> display;
-};
+using SpriteIsVisibleAtPointTest = engine::testing::OffscreenTest;
 
 struct PoseCase {
   float rotation;

@@ -26,16 +26,7 @@ void ProbeLevel::startGame() {
 }
 
 void FrameworkTest::SetUp() {
-  engine::Director::shared().reset();
-  auto recording = std::make_unique<engine::RecordingAudio>();
-  sound = recording.get();
-  engine::Audio::install(std::move(recording));
-  folder = std::filesystem::temp_directory_path() /
-           ("quillop-framework-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  engine::SettingsStore::useFolder(folder.string());
+  FreshGameTest::SetUp();
   LevelManager* levels = LevelManager::sharedLevelManager();
   savedLevel = levels->currentLevel;
   savedArcade = levels->isArcade;
@@ -44,14 +35,11 @@ void FrameworkTest::SetUp() {
 }
 
 void FrameworkTest::TearDown() {
-  engine::Director::shared().reset();
-  engine::Audio::install(nullptr);
+  FreshGameTest::TearDown();
   LevelManager* levels = LevelManager::sharedLevelManager();
   levels->setCurrentLevel(savedPosition);
   levels->currentLevel = savedLevel;
   levels->isArcade = savedArcade;
-  engine::SettingsStore::useFolder();
-  std::filesystem::remove_all(folder);
 }
 
 void FrameworkTest::useLevel(const std::string& name, int buttonCount, std::vector<std::string> brief) {

@@ -14,6 +14,7 @@
 #include "engine/scene/StepDriver.h"
 #include "game/core/Level.h"
 #include "game/framework/LevelLayer.h"
+#include "tests/game/FreshGameTest.h"
 
 namespace quillop::testing {
 
@@ -55,7 +56,7 @@ class ProbeLevel : public LevelLayer {
   int ticks = 0;
 };
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public FreshGameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -82,11 +83,9 @@ class FrameworkTest : public ::testing::Test {
     return out;
   }
 
-  engine::RecordingAudio* sound = nullptr;
   engine::StepDriver driver;
 
  private:
-  std::filesystem::path folder;
   Level savedLevel;
   int savedArcade = 0;
   int savedPosition = 0;

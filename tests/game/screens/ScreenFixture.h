@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "engine/scene/StepDriver.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
+#include "tests/game/FreshGameTest.h"
 
 namespace quillop {
 
@@ -66,28 +68,16 @@ inline engine::Sprite* televisionOf(const engine::Node* root, int index) {
   return item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
 }
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public FreshGameTest {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("quillop-screen-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::SettingsStore::useFolder(folder.string());
-    engine::Director::shared().reset();
-    auto recording = std::make_unique<engine::RecordingAudio>();
-    sound = recording.get();
-    engine::Audio::install(std::move(recording));
+    FreshGameTest::SetUp();
     LevelManager::sharedLevelManager()->isArcade = 0;
     LevelManager::sharedLevelManager()->setCurrentLevel(0);
   }
   void TearDown() override {
-    engine::Director::shared().reset();
-    engine::Audio::install(nullptr);
+    FreshGameTest::TearDown();
     LevelManager::sharedLevelManager()->isArcade = 0;
-    engine::SettingsStore::useFolder();
-    std::filesystem::remove_all(folder);
   }
 
   // Runs a new scene of the screen and returns its layer.
@@ -115,8 +105,6 @@ class ScreenFixture : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path folder;
-  engine::RecordingAudio* sound = nullptr;
   engine::StepDriver driver;
 
 };

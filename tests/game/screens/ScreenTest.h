@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,34 +23,23 @@
 #include "engine/scene/StepDriver.h"
 #include "engine/scene/TextNode.h"
 #include "game/core/LevelManager.h"
+#include "tests/game/FreshGameTest.h"
 
 namespace quillop {
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    engine::Director::shared().reset();
-    auto recording = std::make_unique<engine::RecordingAudio>();
-    sound = recording.get();
-    engine::Audio::install(std::move(recording));
-    folder = std::filesystem::temp_directory_path() /
-             ("quillop-screen-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::SettingsStore::useFolder(folder.string());
+    FreshGameTest::SetUp();
     engine::FileUtils::shared().setWritablePath(folder.string() + "/");
     makeCurrent(0);
     levels().isArcade = 0;
   }
   void TearDown() override {
-    engine::Director::shared().reset();
-    engine::Audio::install(nullptr);
+    FreshGameTest::TearDown();
     levels().isArcade = 0;
     makeCurrent(0);
-    engine::SettingsStore::useFolder();
     engine::FileUtils::shared().reset();
-    std::filesystem::remove_all(folder);
   }
 
   static LevelManager& levels() { return *LevelManager::sharedLevelManager(); }
@@ -110,9 +100,7 @@ class ScreenTest : public ::testing::Test {
     driver.step();
   }
 
-  engine::RecordingAudio* sound = nullptr;
   engine::StepDriver driver;
-  std::filesystem::path folder;
 };
 
 }  // namespace quillop

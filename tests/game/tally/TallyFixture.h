@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,30 +16,19 @@
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
+#include "tests/game/FreshGameTest.h"
 
 namespace quillop {
 
-class TallyFixture : public ::testing::Test {
+class TallyFixture : public FreshGameTest {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("quillop-tally-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::SettingsStore::useFolder(folder.string());
-    engine::Director::shared().reset();
-    auto recording = std::make_unique<engine::RecordingAudio>();
-    sound = recording.get();
-    engine::Audio::install(std::move(recording));
+    FreshGameTest::SetUp();
     play(0, false);
   }
   void TearDown() override {
     play(0, false);
-    engine::Director::shared().reset();
-    engine::Audio::install(nullptr);
-    engine::SettingsStore::useFolder();
-    std::filesystem::remove_all(folder);
+    FreshGameTest::TearDown();
   }
 
   static LevelManager& levels() { return *LevelManager::sharedLevelManager(); }
@@ -51,8 +41,6 @@ class TallyFixture : public ::testing::Test {
   static std::string saved(const std::string& key) { return Common::getDataByKey(key); }
   static void save(const std::string& key, const std::string& value) { Common::saveDataByKeyValue(key, value); }
 
-  std::filesystem::path folder;
-  engine::RecordingAudio* sound = nullptr;
 };
 
 }  // namespace quillop

@@ -1,0 +1,44 @@
+// The state every game test starts from: a clean director, recorded sound
+// and an empty saved-data folder of its own, all put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Director.h"
+
+namespace quillop {
+
+class FreshGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::shared().reset();
+    auto recording = std::make_unique<engine::RecordingAudio>();
+    sound = recording.get();
+    engine::Audio::install(std::move(recording));
+    folder = std::filesystem::temp_directory_path() /
+             ("quillop-test-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::SettingsStore::useFolder(folder.string());
+  }
+  void TearDown() override {
+    engine::Director::shared().reset();
+    engine::Audio::install(nullptr);
+    engine::SettingsStore::useFolder();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path folder;
+  engine::RecordingAudio* sound = nullptr;
+};
+
+}  // namespace quillop
