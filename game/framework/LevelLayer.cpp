@@ -25,7 +25,10 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/framework/BotTouch.h"
 #include "game/framework/PauseLayer.h"
+#include "game/framework/SpriteDef.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/InstantOutLayer.h"
 
@@ -35,8 +38,8 @@ using engine::Vec2;
 
 namespace {
 
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-float visibleTop() { return 1136 - visibleBottom(); }
+// Bots' fingers are numbered clear of real ones.
+constexpr int kBotFinger = 1000;
 const std::string& levelName() { return LevelManager::sharedLevelManager()->currentLevel.name; }
 bool inArcadeRun() { return LevelManager::sharedLevelManager()->isArcade == 1; }
 void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
@@ -74,13 +77,10 @@ LevelLayer::~LevelLayer() {
 }
 
 void LevelLayer::buildHud() {
-  const float top = visibleTop();
+  const float top = visible::top();
 
-  auto background = engine::Sprite::create("level_" + levelName() + "_bg.png");
-  background->setAnchorPoint({0, 0});
-  background->setPosition(engine::Director::shared().getVisibleOrigin());
-  addChild(background, 0);
-  backgroundSprite = background;
+  backgroundSprite =
+      addSprite(*this, {.file = "level_" + levelName() + "_bg.png", .position = visible::origin(), .anchor = {0, 0}});
 
   auto refresh = engine::MenuItemImage::create("chongxin.png", "chongxin_hit.png",
                                                [this](engine::MenuItem* sender) { refreshMenuClicked(sender); });
@@ -101,35 +101,25 @@ void LevelLayer::buildHud() {
   addChild(clock, 10);
   timeLabel = clock;
 
-  auto board = engine::Sprite::create("bg_score.png");
-  board->setAnchorPoint({0, 0});
-  board->setPosition(0, top - 140);
-  board->setRotation(-50);
-  addChild(board, 100);
-  scoreBoard = board;
+  scoreBoard = addSprite(*this, {.file = "bg_score.png", .position = {0, top - 140}, .anchor = {0, 0}, .z = 100});
+  scoreBoard->setRotation(-50);
 
   auto main = engine::LabelBMFont::create(engine::format("%03d", score), "abadi.fnt");
   main->setPosition(160, 60);
   main->setScale(0.7f);
   main->setAlignment(engine::TextHAlignment::Right);
-  board->addChild(main);
+  scoreBoard->addChild(main);
   scoreLabel = main;
 
   auto second = engine::LabelBMFont::create(engine::format("%03d", subValue), "abadi.fnt");
   second->setPosition(405, 95);
   second->setScale(0.3f);
-  board->addChild(second);
+  scoreBoard->addChild(second);
   subLabel = second;
 
-  const auto banner = [this](const char* file, Vec2 at, int z) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(at);
-    addChild(sprite, z);
-    return sprite.get();
-  };
-  readySprite = banner("ready.png", {1280, 568}, 101);
-  goSprite = banner("go.png", {1280, 568}, 101);
-  instantOutSprite = banner("instant_out.png", {1040, 568}, 500);
+  readySprite = addSprite(*this, {.file = "ready.png", .position = {1280, 568}, .z = 101});
+  goSprite = addSprite(*this, {.file = "go.png", .position = {1280, 568}, .z = 101});
+  instantOutSprite = addSprite(*this, {.file = "instant_out.png", .position = {1040, 568}, .z = 500});
 }
 
 void LevelLayer::buildBottomButtons() {
@@ -137,7 +127,7 @@ void LevelLayer::buildBottomButtons() {
   for (int index = 0; index < count; ++index) {
     auto button = engine::Sprite::create(engine::format("level_%s_button_%d.png", levelName().c_str(), index + 1));
     button->setAnchorPoint({0, 0});
-    button->setPosition(static_cast<float>(bottomButtonX(index, count)), visibleBottom());
+    button->setPosition(static_cast<float>(bottomButtonX(index, count)), visible::bottom());
     button->setTag(index);
     addChild(button, 100);
     bottomButtons.push_back(button);
@@ -197,7 +187,7 @@ void LevelLayer::showGuide() {
     return;
   }
   auto tilt = engine::Sprite::create("guide_shake.png");
-  tilt->setPosition(370, visibleBottom() + 200);
+  tilt->setPosition(370, visible::bottom() + 200);
   tilt->setAnchorPoint({0.7f, 0.2f});
   tilt->setRotation(5);
   guideSprite->addChild(tilt);
@@ -269,17 +259,53 @@ void LevelLayer::registerWithTouchDispatcher() {
   engine::Director::shared().touchDispatcher().addTargetedDelegate(this, this, 0, true);
 }
 
+engine::Sprite* LevelLayer::bottomButtonAt(Vec2 point) const {
+  for (const auto& button : bottomButtons) {
+    if (button->boundingBox().containsPoint(point)) return button.get();
+  }
+  return nullptr;
+}
+
 bool LevelLayer::touchBegan(engine::Touch* touch) {
   if (!isPlaying) return false;
-  const Vec2 point = touch->locationInNode(*this);
-  for (const auto& button : bottomButtons) {
-    if (button->boundingBox().containsPoint(point)) {
-      bottomButtonClicked(button);
-      break;
-    }
-  }
+  if (engine::Sprite* button = bottomButtonAt(touch->locationInNode(*this))) bottomButtonClicked(button);
   return true;
 }
+
+void LevelLayer::botTapButton(size_t index) {
+  tapLikeAFinger(*bottomButtons[index], kBotFinger + static_cast<int>(index));
+}
+
+void LevelLayer::usePointsBoard() {
+  scoreLabel->setString("00");
+  scoreLabel->setPosition(210, 60);
+  scoreBoard->setPositionX(-100);
+  subLabel->setString("PTS");
+}
+
+void LevelLayer::showPoints(int points) { scoreLabel->setString(engine::format("%02d", points)); }
+
+void LevelLayer::useStopwatchBoard() {
+  scoreLabel->setPosition(290, 60);
+  scoreLabel->setString("00");
+  subLabel->setString("00");
+  subLabel->setPosition(440, 95);
+  scoreBoard->setPositionX(-180);
+}
+
+void LevelLayer::showStopwatch(int thousandths) {
+  scoreLabel->setString(engine::format("%02d", thousandths / 1000));
+  subLabel->setString(engine::format("%02d", (thousandths % 1000) / 10));
+}
+
+void LevelLayer::useMillisecondsBoard(Vec2 valueAt, Vec2 unitAt) {
+  scoreLabel->setPosition(valueAt);
+  scoreLabel->setString("0000");
+  subLabel->setPosition(unitAt);
+  subLabel->setString("MS");
+}
+
+void LevelLayer::showMilliseconds(int ms) { scoreLabel->setString(engine::format("%04d", ms)); }
 
 void LevelLayer::pauseMenuClicked(engine::MenuItem*) {
   if (!isPlaying) return;
@@ -299,8 +325,7 @@ void LevelLayer::refreshMenuClicked(engine::MenuItem*) {
 
 void LevelLayer::minusCoinAnimate() {
   auto mark = engine::Sprite::create("minus_coin.png");
-  const auto& director = engine::Director::shared();
-  mark->setPosition(320, director.getVisibleOrigin().y + director.getVisibleSize().height - 300);
+  mark->setPosition(320, visible::top() - 300);
   mark->setVisible(false);
   mark->setScale(4.0f);
   addChild(mark, 100, kCoinMarkTag);

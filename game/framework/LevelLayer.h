@@ -51,6 +51,10 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   void setBotEnabled(bool enabled);
   bool isBotEnabled() const { return botEnabled_; }
 
+  // The bottom button whose box holds `point` (layer space), the first in
+  // index order, or null.
+  engine::Sprite* bottomButtonAt(engine::Vec2 point) const;
+
   void guideItemClicked(engine::MenuItem* sender);
   void whistle();
   void instantFail(float);
@@ -75,6 +79,22 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   void startBot();
   virtual void resetBot() {}
   virtual void botStep(float) {}
+  // A bot's finger down and up on bottom button `index`, through the touch
+  // dispatcher as a player's finger; each button has a finger of its own.
+  void botTapButton(size_t index);
+
+  // The score board's layouts. Points: "00" with the unit "PTS", the board
+  // slid left so only the count shows.
+  void usePointsBoard();
+  void showPoints(int points);
+  // Stopwatch: seconds and hundredths of a count of thousandths, the board
+  // slid further left.
+  void useStopwatchBoard();
+  void showStopwatch(int thousandths);
+  // Milliseconds: "0000" with the unit "MS", at the given label positions.
+  void useMillisecondsBoard(engine::Vec2 valueAt, engine::Vec2 unitAt);
+  void showMilliseconds(int ms);
+
   engine::Sprite* backgroundSprite = nullptr;
   float timeValue = 10.0f;
   engine::LabelBMFont* timeLabel = nullptr;
