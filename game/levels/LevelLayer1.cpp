@@ -1,7 +1,5 @@
 #include "game/levels/LevelLayer1.h"
 
-#include <cstdlib>
-
 #include "engine/action/Animate.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Ease.h"
@@ -17,8 +15,10 @@
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
-#include "game/framework/BotTouch.h"
+#include "game/framework/RandomDraws.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -39,16 +39,6 @@ constexpr Vec2 kHammerOverHole[3] = {{166, 555}, {380, 555}, {480, 555}};
 const Vec2 kHammerIdle(0, -300);
 constexpr float kStartDelay = 2.0f;
 constexpr float kRoundSeconds = 15.0f;
-// The bot's touches use their own finger numbers, clear of real fingers.
-constexpr int kBotFinger = 1000;
-
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-
-// A number 0..99 from the 48-bit stream, reduced modulo n.
-int randomBelow(int n) {
-  const double u = static_cast<double>(lrand48()) / 2147483648.0;
-  return static_cast<int>(u * 100) % n;
-}
 
 }  // namespace
 
@@ -58,29 +48,19 @@ LevelLayer1::LevelLayer1() {
   auto& textures = engine::TextureCache::shared();
   moleTexture = textures.addImage("level_1_mouse1.png");
   hitMoleTexture = textures.addImage("level_1_mouse2.png");
-  const float bottom = visibleBottom();
+  const float bottom = visible::bottom();
 
   for (int hole = 0; hole < 3; ++hole) {
-    auto mole = engine::Sprite::createWithTexture(moleTexture);
-    mole->setPosition(kHoleX[hole], bottom + kRestingY);
-    addChild(mole);
-    moles[hole] = mole.get();
+    moles[hole] =
+        addSprite(*this, engine::Sprite::createWithTexture(moleTexture), {.position = {kHoleX[hole], bottom + kRestingY}});
   }
 
-  auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
-  hammer->setPosition(kHammerIdle);
-  addChild(hammer);
-  hammerSprite = hammer.get();
+  hammerSprite = addSprite(*this, KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1),
+                           {.position = kHammerIdle});
   hammerAnimation = KVAnimationTool::createAnimFormPng("level_1_hammer", "level_1_hammer", 1, 0.05f);
 
-  auto hole = engine::Sprite::create("level_1_hole.png");
-  hole->setPosition(320, bottom + 160);
-  addChild(hole);
-
-  auto star = engine::Sprite::create("level_1_star.png");
-  star->setVisible(false);
-  addChild(star);
-  starSprite = star.get();
+  addSprite(*this, {.file = "level_1_hole.png", .position = {320, bottom + 160}});
+  starSprite = addSprite(*this, {.file = "level_1_star.png", .visible = false});
 }
 
 LevelLayer1::~LevelLayer1() {
@@ -104,7 +84,7 @@ void LevelLayer1::startGame() {
 
   popDelays = {0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f, 2.0f, 2.0f};
 
-  const float bottom = visibleBottom();
+  const float bottom = visible::bottom();
   for (int hole = 0; hole < 3; ++hole) {
     moles[hole]->stopAllActions();
     moles[hole]->setPosition(kHoleX[hole], bottom + kRestingY);
@@ -119,7 +99,7 @@ void LevelLayer1::startGame() {
 
 // A hole never pops twice in a row: a repeat moves on to the next hole.
 void LevelLayer1::tryPopMouse() {
-  int hole = randomBelow(3);
+  int hole = draw::belowDouble(3);
   if (hole == lastHole) hole = (hole + 1) % 3;
   lastHole = hole;
   popMouse(moles[hole]);
@@ -129,7 +109,7 @@ void LevelLayer1::tryPopMouse() {
 void LevelLayer1::popMouse(engine::Sprite* mole) {
   mole->setTexture(moleTexture);
   if (popDelays.empty()) return;
-  const size_t pick = static_cast<size_t>(randomBelow(static_cast<int>(popDelays.size())));
+  const size_t pick = static_cast<size_t>(draw::belowDouble(static_cast<int>(popDelays.size())));
   const float stayUp = popDelays[pick];
   popDelays.erase(popDelays.begin() + static_cast<long>(pick));
 
@@ -144,17 +124,11 @@ void LevelLayer1::popMouse(engine::Sprite* mole) {
 // Two fingers in one event are one tap.
 void LevelLayer1::touchesBegan(const engine::TouchSet& touches) {
   if (!isPlaying || touches.empty()) return;
-  const Vec2 point = touches.front()->locationInNode(*this);
-  for (const auto& button : bottomButtons) {
-    if (button->boundingBox().containsPoint(point)) {
-      bottomButtonClicked(button);
-      return;
-    }
-  }
+  if (engine::Sprite* button = bottomButtonAt(touches.front()->locationInNode(*this))) bottomButtonClicked(button);
 }
 
 bool LevelLayer1::isUp(const engine::Sprite* mole) const {
-  return mole->getPositionY() - visibleBottom() > mole->getContentSize().height;
+  return mole->getPositionY() - visible::bottom() > mole->getContentSize().height;
 }
 
 int LevelLayer1::raisedHole() const {
@@ -167,7 +141,7 @@ int LevelLayer1::raisedHole() const {
 void LevelLayer1::bottomButtonClicked(engine::Sprite* sender) {
   if (!isPlaying) return;
   const int hole = sender->getTag();
-  const Vec2 hammerAt = kHammerOverHole[hole] + Vec2(0, visibleBottom());
+  const Vec2 hammerAt = kHammerOverHole[hole] + Vec2(0, visible::bottom());
   hammerSprite->stopAllActions();
   hammerSprite->setFlipX(hole != 2);
   hammerSprite->setPosition(hammerAt);
@@ -176,12 +150,11 @@ void LevelLayer1::bottomButtonClicked(engine::Sprite* sender) {
   engine::Sprite* mole = moles[hole];
   if (!isUp(mole)) {
     engine::Audio::shared().playEffect("level_1_no_hit.mp3");
-    auto miss = engine::Sprite::createWithTexture(missTexture);
-    miss->setPosition(hammerAt + Vec2(0, 100));
-    addChild(miss);
+    engine::Sprite* miss =
+        addSprite(*this, engine::Sprite::createWithTexture(missTexture), {.position = hammerAt + Vec2(0, 100)});
     miss->runAction(engine::Sequence::create({
         engine::Spawn::create({engine::MoveBy::create(0.5f, {0, 300}), engine::FadeOut::create(0.5f)}),
-        engine::CallFunc::create([miss = miss.get()] { miss->removeFromParent(); }),
+        engine::CallFunc::create([miss] { miss->removeFromParent(); }),
     }));
     return;
   }
@@ -218,7 +191,7 @@ void LevelLayer1::botStep(float dt) {
   if (!isPlaying) return;
   const int hole = bot.step(dt, raisedHole());
   if (hole < 0) return;
-  tapLikeAFinger(*bottomButtons[static_cast<size_t>(hole)], kBotFinger);
+  botTapButton(static_cast<size_t>(hole));
 }
 
 }  // namespace quillop

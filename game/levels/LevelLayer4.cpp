@@ -16,7 +16,9 @@
 #include "engine/scene/RenderTarget.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -33,8 +35,6 @@ constexpr int kSafeLean = 15;
 constexpr float kFullBeer = 100;
 constexpr float kEmptyBeer = 400;
 
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-
 engine::RefPtr<engine::Action> swayForever(float firstSeconds, float firstDegrees, float secondSeconds,
                                            float secondDegrees) {
   return engine::RepeatForever::create(engine::Sequence::create({
@@ -43,44 +43,30 @@ engine::RefPtr<engine::Action> swayForever(float firstSeconds, float firstDegree
   }));
 }
 
-engine::Sprite* place(engine::Node* parent, engine::RefPtr<engine::Sprite> sprite, Vec2 at) {
-  sprite->setPosition(at);
-  parent->addChild(sprite);
-  return sprite.get();
-}
-
 }  // namespace
 
 engine::RefPtr<engine::Scene> LevelLayer4::scene() { return engine::sceneWithLayer<LevelLayer4>(); }
 
 LevelLayer4::LevelLayer4() {
-  const float bottom = visibleBottom();
+  const float bottom = visible::bottom();
   backgroundSprite->setAnchorPoint({0.5f, 0});
   backgroundSprite->setPosition(320, bottom);
 
-  auto body = engine::Sprite::create("level_4_body.png");
-  body->setAnchorPoint({0.5f, 0});
-  bodySprite = place(this, body, {440, bottom + 10});
-
-  auto head = engine::Sprite::create("level_4_head.png");
-  head->setAnchorPoint({0.5f, 0});
-  headSprite = place(bodySprite, head, {203, 433});
-  browSprite = place(headSprite, engine::Sprite::create(), {100, 80});
+  bodySprite = addSprite(*this, {.file = "level_4_body.png", .position = {440, bottom + 10}, .anchor = {0.5f, 0}});
+  headSprite = addSprite(*bodySprite, {.file = "level_4_head.png", .position = {203, 433}, .anchor = {0.5f, 0}});
+  browSprite = addSprite(*headSprite, {.position = {100, 80}});
   browAnimation = KVAnimationTool::createRFAnimFormSwf("level_4_brow", 0.5f);
 
-  upperArmSprite = place(bodySprite, engine::Sprite::create("level_4_arm1.png"), {25, 345});
-  auto forearm = engine::Sprite::create("level_4_arm2.png");
-  forearm->setAnchorPoint({0.5f, 0.1f});
-  forearmSprite = place(bodySprite, forearm, {-10, 240});
+  upperArmSprite = addSprite(*bodySprite, {.file = "level_4_arm1.png", .position = {25, 345}});
+  forearmSprite =
+      addSprite(*bodySprite, {.file = "level_4_arm2.png", .position = {-10, 240}, .anchor = {0.5f, 0.1f}});
 
-  auto maskCup = engine::Sprite::create("level_4_cup.png");
-  maskCup->setAnchorPoint({0.5f, 0.2f});
-  maskCupSprite = place(this, maskCup, parkedPosition);
+  maskCupSprite = addSprite(*this, {.file = "level_4_cup.png", .position = parkedPosition, .anchor = {0.5f, 0.2f}});
   // The glass outline replaces what is under it; the beer then shows only
   // where the outline is opaque.
   maskCupSprite->setBlendFunc({engine::BlendFactor::One, engine::BlendFactor::Zero});
 
-  beerSprite = place(this, engine::Sprite::create("level_4_beer.png"), parkedPosition);
+  beerSprite = addSprite(*this, {.file = "level_4_beer.png", .position = parkedPosition});
   beerSprite->setBlendFunc({engine::BlendFactor::DstAlpha, engine::BlendFactor::Zero});
   beerSprite->runAction(engine::RepeatForever::create(engine::Sequence::create({
       engine::RotateTo::create(0.8f, 5),
@@ -89,18 +75,15 @@ LevelLayer4::LevelLayer4() {
       engine::DelayTime::create(0.2f),
   })));
 
-  glassSprite = place(forearmSprite, engine::Sprite::create("level_4_cup_bg.png"), {95, 222});
+  glassSprite = addSprite(*forearmSprite, {.file = "level_4_cup_bg.png", .position = {95, 222}});
   glassSprite->setFlipY(true);
 
-  auto finger = engine::Sprite::create("level_4_finger.png");
-  finger->setAnchorPoint({0.5f, 0.2f});
-  fingerSprite = place(forearmSprite, finger, {95, 140});
+  fingerSprite =
+      addSprite(*forearmSprite, {.file = "level_4_finger.png", .position = {95, 140}, .anchor = {0.5f, 0.2f}});
 
   const auto lipMarker = [this](Vec2 at) {
-    auto marker = KVAnimationTool::spriteFromCcz("level_4_drop", ImageTypePng, 0);
-    marker->setAnchorPoint({0, 1});
-    marker->setVisible(false);
-    return place(fingerSprite, marker, at);
+    return addSprite(*fingerSprite, KVAnimationTool::spriteFromCcz("level_4_drop", ImageTypePng, 0),
+                     {.position = at, .anchor = {0, 1}, .visible = false});
   };
   leftLipMarker = lipMarker({20, 240});
   rightLipMarker = lipMarker({160, 240});
@@ -119,11 +102,7 @@ void LevelLayer4::startGame() {
   driftCount = 0;
   canDrop = true;
 
-  scoreLabel->setPosition(290, 60);
-  scoreLabel->setString("00");
-  subLabel->setString("00");
-  subLabel->setPosition(440, 95);
-  scoreBoard->setPositionX(-180);
+  useStopwatchBoard();
 
   for (engine::Sprite* sprite :
        {maskCupSprite, backgroundSprite, bodySprite, headSprite, forearmSprite, fingerSprite}) {
@@ -183,8 +162,7 @@ void LevelLayer4::turnGlass(float degrees) {
 
 void LevelLayer4::refreshScoreLabel() {
   score += 21;
-  scoreLabel->setString(engine::format("%02d", score / 1000));
-  subLabel->setString(engine::format("%02d", (score % 1000) / 10));
+  showStopwatch(score);
 }
 
 void LevelLayer4::refreshTimeLabel() {}
@@ -252,10 +230,8 @@ void LevelLayer4::makeDrop(float lean) {
   canDrop = false;
   const engine::Sprite* lip = lean > 0 ? rightLipMarker : leftLipMarker;
   const Vec2 at = fingerSprite->convertToWorldSpace(lip->getPosition());
-  auto drop = KVAnimationTool::spriteFromCcz("level_4_drop", ImageTypePng, 0);
-  drop->setAnchorPoint({0, 1});
-  drop->setPosition(convertToNodeSpace(at));
-  addChild(drop, 0, kDropTag);
+  engine::Sprite* drop = addSprite(*this, KVAnimationTool::spriteFromCcz("level_4_drop", ImageTypePng, 0),
+                                   {.position = convertToNodeSpace(at), .anchor = {0, 1}, .tag = kDropTag});
   drop->runAction(engine::Spawn::create({engine::MoveBy::create(1, {0, -800}), dropAnimation}));
   schedule("setWaterCanDrop", [this](float) { setWaterCanDrop(); }, 0, 0, 0.1f);
 }

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace quillop {
 
-namespace {
-
-// One draw of a standard normal from the game's 48-bit stream (Box-Muller).
-double normalDraw() {
-  const double u = 1.0 - drand48();
-  const double v = drand48();
+double TiltBot::normalDraw() {
+  const auto unit = [this] {
+    return static_cast<double>(random() - std::minstd_rand::min()) /
+           (static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1);
+  };
+  const double u = 1.0 - unit();
+  const double v = unit();
   return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * M_PI * v);
 }
-
-}  // namespace
 
 // The next reading turns the glass by 90 x plus its drift (readings / 30).
 double TiltBot::aim(float lean, float readings) {

@@ -4,6 +4,8 @@
 // longer it plays.
 #pragma once
 
+#include <random>
+
 namespace quillop {
 
 class TiltBot {
@@ -24,6 +26,9 @@ class TiltBot {
   double step(float dt, float lean, float readings);
   void reset();
 
+  // One standard normal draw from the bot's own stream (Box-Muller).
+  double normalDraw();
+
   // The tilt that turns a glass at `lean` upright on the reading after
   // `readings`, kept out of the level band.
   static double aim(float lean, float readings);
@@ -32,6 +37,8 @@ class TiltBot {
   float playedFor = 0;
   float sinceTremor = kSecondsPerTremor;
   double tremor = 0;
+  // Its own stream: a bot that drew from the game's would change the game.
+  std::minstd_rand random{4};
 };
 
 }  // namespace quillop

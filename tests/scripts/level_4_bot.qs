@@ -1,5 +1,5 @@
 # The bot keeps the beer in from the instruction card's play button until
-# its tiring hand lets the glass go; with this seed it lasts 103 seconds on
+# its tiring hand lets the glass go; it lasts 90 seconds on
 # the clock, past the top grade's 60.
 seed 4
 launch
@@ -10,5 +10,5 @@ expect scene LevelLayer4
 wait 60
 expect scene LevelLayer4
 wait 120
-expect key level_4_score 103
+expect key level_4_score 90
 expect key level_4_rank 0

@@ -33,7 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TiltBot, TheHandTremblesMoreTheLongerItPlays) {
-  srand48(7);
   TiltBot bot;
   const float dt = 1.0f / 60;
   double earlySpread = 0;
@@ -48,12 +47,20 @@ TEST(TiltBot, TheHandTremblesMoreTheLongerItPlays) {
 }
 
 TEST(TiltBot, ATiltNeverPassesOneG) {
-  srand48(11);
   TiltBot bot;
   for (int step = 0; step < 60 * 600; ++step) {
     const double x = bot.step(1.0f / 60, step % 2 == 0 ? 89.0f : -89.0f, 0);
     ASSERT_LE(std::fabs(x), 1.0);
   }
+}
+
+TEST(TiltBot, ItsTremorLeavesTheGamesStreamAlone) {
+  srand48(5);
+  const long expected = lrand48();
+  srand48(5);
+  TiltBot bot;
+  for (int step = 0; step < 60 * 10; ++step) bot.step(1.0f / 60, 10, 0);
+  EXPECT_EQ(lrand48(), expected);
 }
 
 }  // namespace
