@@ -1,8 +1,6 @@
 #include "game/levels/LevelLayer13.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
@@ -12,11 +10,12 @@
 #include "engine/action/Spawn.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/RandomDraws.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -44,21 +43,13 @@ constexpr float kNextWaveDelay = 1.0f;
 constexpr float kRatingDelay = 0.5f;
 constexpr float kInstantOutDelay = 0.6f;
 
-constexpr int kPerfectUnits = 800;
-constexpr int kGreatUnits = 1000;
-constexpr int kGoodUnits = 1200;
+constexpr RatingLimits kWaveRatings{.perfect = 800, .great = 1000, .good = 1200};
 
 const b2Vec2 kGravity(-5, -200);
 constexpr float kLedgeHeight = 450;
 constexpr float kCupRadiusMetres = 1;
-constexpr float kRadiansToDegrees = 57.29578f;
 
-// The bot's touches use their own finger numbers, clear of real fingers.
-constexpr int kBotFinger = 1000;
-
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-
-float shelfY(int shelf) { return visibleBottom() + kShelfBase + kShelfHeight[shelf]; }
+float shelfY(int shelf) { return visible::bottom() + kShelfBase + kShelfHeight[shelf]; }
 
 // The shelf a cup point stands on, by its height.
 int shelfOf(Vec2 point) {
@@ -72,9 +63,6 @@ int shelfOfTag(int tag) {
   if (tag == kCupTag[1]) return 1;
   return 2;
 }
-
-// lrand48 scaled to [0, 1), in single precision.
-float unitDraw() { return static_cast<float>(lrand48()) * std::ldexp(1.0f, -31); }
 
 struct WaveRows {
   std::vector<float> lower, middle, upper;
@@ -104,26 +92,7 @@ LevelLayer13::LevelLayer13() {
   auto& textures = engine::TextureCache::shared();
   for (int shelf = 0; shelf < 3; ++shelf) shotCupTextures[shelf] = textures.addImage(kShotCupArt[shelf]);
 
-  const Vec2 ratingAt(320, visibleBottom() + 500);
-  auto circle = engine::Sprite::create("circle.png");
-  circle->setPosition(ratingAt);
-  circle->setVisible(false);
-  circle->setScale(0.8f);
-  addChild(circle, 49);
-  ratingCircle = circle.get();
-
-  auto ratingWord = [&](const char* file) {
-    auto word = engine::Sprite::create(file);
-    word->setPosition(ratingAt);
-    word->setVisible(false);
-    word->setScale(0.8f);
-    addChild(word, 50);
-    return word.get();
-  };
-  okaySprite = ratingWord("okay.png");
-  goodSprite = ratingWord("good.png");
-  greatSprite = ratingWord("great.png");
-  perfectSprite = ratingWord("perfect.png");
+  ratingMarks.build(*this, {});
 }
 
 LevelLayer13::~LevelLayer13() {
@@ -134,14 +103,12 @@ LevelLayer13::~LevelLayer13() {
 }
 
 void LevelLayer13::initPhysics() {
-  world = std::make_unique<b2World>(kGravity);
-  world->SetAllowSleeping(true);
-  world->SetContinuousPhysics(true);
+  world = std::make_unique<PhysicsWorld>(kGravity, kPointsPerMetre);
 
   b2BodyDef groundDef;
   groundDef.position.Set(0, 0);
-  b2Body* ground = world->CreateBody(&groundDef);
-  const float ledge = (visibleBottom() + kLedgeHeight) / kPointsPerMetre;
+  b2Body* ground = world->world().CreateBody(&groundDef);
+  const float ledge = (visible::bottom() + kLedgeHeight) / kPointsPerMetre;
   b2EdgeShape edge;
   edge.SetTwoSided(b2Vec2(-15, ledge), b2Vec2(35, ledge));
   ground->CreateFixture(&edge, 0);
@@ -170,12 +137,11 @@ void LevelLayer13::startGame() {
   standingCups.clear();
   initCup();
   gameStopped = false;
+  // A restart in the moment between a cleared wave and the next leaves no
+  // cleared flag behind: a tap before the first wave is a miss-fire.
+  waveCleared = false;
 
-  scoreLabel->setPosition(290, 60);
-  scoreLabel->setString("00");
-  subLabel->setString("00");
-  subLabel->setPosition(440, 95);
-  scoreBoard->setPositionX(-180);
+  useStopwatchBoard();
 
   schedule("showCup", [this](float) { showCup(); }, 0, 0, kFirstWaveDelay);
   scheduleUpdate();
@@ -192,15 +158,11 @@ void LevelLayer13::showCup() {
     return;
   }
 
-  const auto r = static_cast<unsigned>(std::floor(unitDraw() * 100));
-  const size_t pick = r % static_cast<unsigned>(cupWaves.size());
+  const auto pick = static_cast<size_t>(draw::below(static_cast<int>(cupWaves.size())));
   for (const Vec2& point : cupWaves[pick]) {
     const int shelf = shelfOf(point);
-    auto cup = engine::Sprite::create(kCupArt[shelf]);
-    cup->setTag(kCupTag[shelf]);
-    cup->setPosition(point);
-    addChild(cup, kStandingDepth);
-    standingCups.push_back(cup.get());
+    standingCups.push_back(
+        addSprite(*this, {.file = kCupArt[shelf], .position = point, .z = kStandingDepth, .tag = kCupTag[shelf]}));
   }
   cupWaves.erase(cupWaves.begin() + static_cast<long>(pick));
 
@@ -210,8 +172,7 @@ void LevelLayer13::showCup() {
 void LevelLayer13::refreshScoreLabel() {
   waveTime += kUnitsPerTick;
   score += kUnitsPerTick;
-  scoreLabel->setString(engine::format("%02d", score / kUnitsPerSecond));
-  subLabel->setString(engine::format("%02d", static_cast<int>((score % kUnitsPerSecond) / 10.0)));
+  showStopwatch(score);
 }
 
 void LevelLayer13::refreshTimeLabel() {}
@@ -228,12 +189,8 @@ void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
     if (standingCups.empty()) unschedule("refreshScoreLabel");
 
     const Vec2 middle(cup->getContentSize().width / 2, cup->getContentSize().height / 2);
-    auto holes = engine::Sprite::create("level_13_holes.png");
-    holes->setPosition(middle);
-    cup->addChild(holes);
-    auto light = engine::Sprite::create("level_13_light.png");
-    light->setPosition(middle);
-    cup->addChild(light);
+    addSprite(*cup, {.file = "level_13_holes.png", .position = middle});
+    engine::Sprite* light = addSprite(*cup, {.file = "level_13_light.png", .position = middle});
     light->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::Hide::create()}));
 
     cup->setTexture(shotCupTextures[shelfOfTag(cup->getTag())]);
@@ -251,10 +208,8 @@ void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
   unschedule("playGoodSound");
   disableTouch();
   gameStopped = true;
-  const float a = std::trunc(unitDraw() * 300 - 100);
-  auto flash = engine::Sprite::create("level_13_light.png");
-  flash->setPosition(320 + a, 568 + a);
-  addChild(flash);
+  const float a = std::trunc(draw::unit() * 300 - 100);
+  addSprite(*this, {.file = "level_13_light.png", .position = {320 + a, 568 + a}});
   schedule("instantOut", [this](float) { instantOut(); }, 0, 0, kInstantOutDelay);
 }
 
@@ -270,15 +225,7 @@ void LevelLayer13::shootCup(engine::Sprite* cup) {
 }
 
 void LevelLayer13::cupFly(engine::Sprite* cup) {
-  b2BodyDef bodyDef;
-  bodyDef.type = b2_dynamicBody;
-  bodyDef.position.Set(cup->getPositionX() / kPointsPerMetre, cup->getPositionY() / kPointsPerMetre);
-  bodyDef.awake = true;
-  bodyDef.allowSleep = true;
-  bodyDef.enabled = true;
-  bodyDef.gravityScale = 1;
-  bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(cup);
-  b2Body* body = world->CreateBody(&bodyDef);
+  b2Body* body = world->addDynamicBody(cup);
 
   b2CircleShape circle;
   circle.m_radius = kCupRadiusMetres;
@@ -296,42 +243,17 @@ void LevelLayer13::cupFly(engine::Sprite* cup) {
 
 void LevelLayer13::playDownSound() { engine::Audio::shared().playEffect("level_13_down.mp3"); }
 
-std::string LevelLayer13::ratingFor(int waveTime) {
-  if (waveTime <= kPerfectUnits) return "perfect";
-  if (waveTime <= kGreatUnits) return "great";
-  if (waveTime <= kGoodUnits) return "good";
-  return "okay";
-}
+Rating LevelLayer13::ratingFor(int waveTime) { return quillop::ratingFor(waveTime, kWaveRatings); }
 
 void LevelLayer13::playGoodSound() {
   waveCleared = true;
-  auto flashFor = [](engine::Sprite* sprite) {
-    sprite->runAction(
-        engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(0.4f), engine::Hide::create()}));
-  };
-  flashFor(ratingCircle);
-
-  const std::string word = ratingFor(waveTime);
-  engine::Sprite* sprite = okaySprite;
-  if (word == "perfect") sprite = perfectSprite;
-  if (word == "great") sprite = greatSprite;
-  if (word == "good") sprite = goodSprite;
-  flashFor(sprite);
-  engine::Audio::shared().playEffect(word + ".mp3");
+  ratingMarks.flash(ratingFor(waveTime));
 }
 
 void LevelLayer13::instantOut() { instantOutAnimate(); }
 
 void LevelLayer13::update(float dt) {
-  if (!world) return;
-  world->Step(dt, 8, 1);
-  for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
-    auto* cup = reinterpret_cast<engine::Sprite*>(body->GetUserData().pointer);
-    if (cup == nullptr) continue;
-    const b2Vec2 at = body->GetPosition();
-    cup->setPosition(at.x * kPointsPerMetre, at.y * kPointsPerMetre);
-    cup->setRotation(-(body->GetAngle() * kRadiansToDegrees));
-  }
+  if (world) world->step(dt);
 }
 
 // The bot taps through the touch dispatcher with two alternating fingers.
@@ -339,14 +261,7 @@ void LevelLayer13::resetBot() { bot.reset(); }
 
 void LevelLayer13::botStep(float dt) {
   if (!isPlaying || !bot.step(dt, standingCups.size())) return;
-  const size_t finger = static_cast<size_t>(botShots++) % bottomButtons.size();
-  const engine::Sprite* button = bottomButtons[finger];
-  const Vec2 centre =
-      button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2});
-  const int id = kBotFinger + static_cast<int>(finger);
-  auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{id, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{id, centre}});
+  botTapButton(static_cast<size_t>(botShots++) % bottomButtons.size());
 }
 
 }  // namespace quillop

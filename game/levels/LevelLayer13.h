@@ -4,8 +4,6 @@
 // firing at an empty gallery is an instant loss.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PhysicsWorld.h"
+#include "game/framework/RatingMarks.h"
 #include "game/levels/CupBot.h"
 
 namespace quillop {
@@ -24,9 +24,8 @@ class LevelLayer13 : public LevelLayer {
   static constexpr int kUnitsPerTick = 31;
 
   static engine::RefPtr<engine::Scene> scene();
-  // The word a cleared wave earns ("perfect", "great", "good", "okay"); it
-  // names both the picture and the sound.
-  static std::string ratingFor(int waveTime);
+  // The rating a cleared wave earns by the time its cups stood.
+  static Rating ratingFor(int waveTime);
 
   LevelLayer13();
   ~LevelLayer13() override;
@@ -48,18 +47,14 @@ class LevelLayer13 : public LevelLayer {
 
   const std::vector<std::vector<engine::Vec2>>& wavesLeft() const { return cupWaves; }
   const std::vector<engine::Sprite*>& cupsStanding() const { return standingCups; }
-  b2World* physics() const { return world.get(); }
+  b2World* physics() const { return &world->world(); }
   bool stopped() const { return gameStopped; }
   bool cleared() const { return waveCleared; }
   int timeOnWave() const { return waveTime; }
   int totalUnits() const { return score; }
   std::string secondsText() const { return scoreLabel->getString(); }
   std::string hundredthsText() const { return subLabel->getString(); }
-  const engine::Sprite* okay() const { return okaySprite; }
-  const engine::Sprite* good() const { return goodSprite; }
-  const engine::Sprite* great() const { return greatSprite; }
-  const engine::Sprite* perfect() const { return perfectSprite; }
-  const engine::Sprite* circle() const { return ratingCircle; }
+  const RatingMarks& ratings() const { return ratingMarks; }
 
  private:
   void resetBot() override;
@@ -68,12 +63,8 @@ class LevelLayer13 : public LevelLayer {
   std::vector<std::vector<engine::Vec2>> cupWaves;
   std::vector<engine::Sprite*> standingCups;
   engine::RefPtr<engine::Texture> shotCupTextures[3];
-  std::unique_ptr<b2World> world;
-  engine::Sprite* okaySprite = nullptr;
-  engine::Sprite* goodSprite = nullptr;
-  engine::Sprite* greatSprite = nullptr;
-  engine::Sprite* perfectSprite = nullptr;
-  engine::Sprite* ratingCircle = nullptr;
+  std::unique_ptr<PhysicsWorld> world;
+  RatingMarks ratingMarks;
   bool gameStopped = false;
   bool waveCleared = false;
   int waveTime = 0;

@@ -1,6 +1,5 @@
 #include "game/levels/LevelLayer5.h"
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,11 +11,12 @@
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
-#include "game/framework/BotTouch.h"
+#include "game/framework/RandomDraws.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 #include "game/levels/ShellScripts.h"
 
 namespace quillop {
@@ -38,14 +38,6 @@ const Vec2 kEggAway(-100, -100);
 constexpr const char* kPairNames[3] = {"0_1", "0_2", "1_2"};
 constexpr const char* kSwapNames[9] = {"swap_0_1_0-2", "swap_0_1_1-2", "swap_0_1", "swap_0_2_0-1", "swap_0_2_2-1",
                                        "swap_0_2", "swap_1_2_1-0", "swap_1_2_2-0", "swap_1_2"};
-// The bot's touches use their own finger numbers, clear of real fingers.
-constexpr int kBotFinger = 1005;
-
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-float visibleTop() {
-  const auto& director = engine::Director::shared();
-  return director.getVisibleOrigin().y + director.getVisibleSize().height;
-}
 
 LevelLayer5::ActionPtr animation(const std::string& name) {
   return KVAnimationTool::createAnimFormCcz(name, ImageTypePng, kFrameSeconds, false);
@@ -60,32 +52,17 @@ engine::Audio& audio() { return engine::Audio::shared(); }
 engine::RefPtr<engine::Scene> LevelLayer5::scene() { return engine::sceneWithLayer<LevelLayer5>(); }
 
 LevelLayer5::LevelLayer5() {
-  const float bottom = visibleBottom();
-  const float top = visibleTop();
+  const float bottom = visible::bottom();
+  const float top = visible::top();
 
-  auto board = engine::Sprite::create("level_5_board.png");
-  board->setPosition(320, bottom + 250);
-  addChild(board);
-  boardSprite = board.get();
-
-  auto gauge = KVAnimationTool::spriteFromCcz("level_5_countdown", ImageTypeSwf, 0);
-  gauge->setPosition(320, top + 100);
-  gauge->setScale(2.0f);
-  addChild(gauge);
-  countdownSprite = gauge.get();
-
-  auto egg = engine::Sprite::create("level_5_egg.png");
-  egg->setPosition(320, bottom + kEggAboveBottom);
-  addChild(egg);
-  eggSprite = egg.get();
-
+  boardSprite = addSprite(*this, {.file = "level_5_board.png", .position = {320, bottom + 250}});
+  countdownSprite = addSprite(*this, KVAnimationTool::spriteFromCcz("level_5_countdown", ImageTypeSwf, 0),
+                              {.position = {320, top + 100}, .scale = 2.0f});
+  eggSprite = addSprite(*this, {.file = "level_5_egg.png", .position = {320, bottom + kEggAboveBottom}});
   // Drawn above the egg, so a resting cup hides it.
-  auto shuffler = KVAnimationTool::spriteFromCcz("level_5_start", ImageTypePng, 0);
-  shuffler->setPosition(320, bottom + 440);
-  shuffler->setScale(1.6f);
-  addChild(shuffler);
-  shufflerSprite = shuffler.get();
-  restingFrame = shuffler->getDisplayFrame();
+  shufflerSprite = addSprite(*this, KVAnimationTool::spriteFromCcz("level_5_start", ImageTypePng, 0),
+                             {.position = {320, bottom + 440}, .scale = 1.6f});
+  restingFrame = shufflerSprite->getDisplayFrame();
 
   auto title = engine::LabelTTF::create("Round", kFont, kFontSize);
   title->setPosition(kTitleAway);
@@ -154,7 +131,7 @@ void LevelLayer5::buildShuffleScripts() {
 
 void LevelLayer5::placeEgg(int cup) {
   eggIndex = cup;
-  eggSprite->setPosition(kCupX[cup], visibleBottom() + kEggAboveBottom);
+  eggSprite->setPosition(kCupX[cup], visible::bottom() + kEggAboveBottom);
 }
 
 void LevelLayer5::setEggIndex0() { placeEgg(0); }
@@ -189,12 +166,9 @@ void LevelLayer5::startGame() {
   score = 0;
   canAnswer = false;
   // No clock here: the board slides left so only the score shows.
-  scoreLabel->setString("00");
-  scoreLabel->setPosition(210, 60);
-  scoreBoard->setPositionX(-100);
-  subLabel->setString("PTS");
+  usePointsBoard();
   countdownSprite->stopAllActions();
-  countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visibleTop() + 100}));
+  countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visible::top() + 100}));
   schedule("showRoundLabel", [this](float) { showRoundLabel(); }, 0, 0, 2.0f);
   schedule("prepare", [this](float) { prepare(); }, 0, 0, 3.5f);
   startBot();
@@ -233,7 +207,7 @@ void LevelLayer5::prepare() {
 // first length (round 12).
 void LevelLayer5::showTime() {
   if (swapSpeed > 0.3f) swapSpeed = static_cast<float>(static_cast<double>(swapSpeed) * 0.9);
-  showScript(shellScriptForDraw(lrand48()));
+  showScript(shellScriptForDraw(draw::raw()));
 }
 
 // Moves are re-timed before the sequence copies them.
@@ -252,7 +226,7 @@ void LevelLayer5::actionDone() {
   audio().playEffect("level_5_countdown.mp3", true);
   canAnswer = true;
   countdownSprite->runAction(engine::Sequence::create({
-      engine::MoveTo::create(0.2f, {320, visibleTop() - 300}),
+      engine::MoveTo::create(0.2f, {320, visible::top() - 300}),
       countdownAnimation,
       call([this] { showRightAnswer(); }),
   }));
@@ -262,7 +236,7 @@ void LevelLayer5::bottomButtonClicked(engine::Sprite* sender) {
   if (!canAnswer) return;
   canAnswer = false;
   countdownSprite->stopAllActions();
-  countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visibleTop() + 200}));
+  countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visible::top() + 200}));
   const int cup = sender->getTag();
   audio().stopAllEffects();
 
@@ -303,7 +277,7 @@ void LevelLayer5::showRightAnswer() {
 
 void LevelLayer5::gameOver() { showTally(engine::format("%d", score)); }
 
-void LevelLayer5::refreshScoreLabel() { scoreLabel->setString(engine::format("%02d", score)); }
+void LevelLayer5::refreshScoreLabel() { showPoints(score); }
 
 void LevelLayer5::refreshTimeLabel() {}
 
@@ -313,7 +287,7 @@ void LevelLayer5::botStep(float dt) {
   if (!isPlaying) return;
   const int cup = bot.step(dt, canAnswer);
   if (cup < 0) return;
-  tapLikeAFinger(*bottomButtons[static_cast<size_t>(cup)], kBotFinger);
+  botTapButton(static_cast<size_t>(cup));
 }
 
 }  // namespace quillop

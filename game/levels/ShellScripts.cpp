@@ -1,5 +1,7 @@
 #include "game/levels/ShellScripts.h"
 
+#include "game/framework/RandomDraws.h"
+
 namespace quillop {
 
 const std::array<ShellScript, 18>& shellScripts() {
@@ -68,10 +70,7 @@ const std::array<ShellScript, 18>& shellScripts() {
   return scripts;
 }
 
-size_t shellScriptForDraw(long draw) {
-  const float u = static_cast<float>(draw) * 0x1p-31f;
-  return static_cast<unsigned>(u * 100) % 18;
-}
+size_t shellScriptForDraw(long result) { return static_cast<unsigned>(draw::percentOf(result)) % 18; }
 
 std::optional<std::pair<int, int>> placesSwapped(std::string_view move) {
   constexpr std::string_view kSwap = "swap_";

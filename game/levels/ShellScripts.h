@@ -27,7 +27,7 @@ const std::array<ShellScript, 18>& shellScripts();
 // The script a round plays for one lrand48() result: r = floor(u x 100) for
 // u = draw x 2^-31 in single precision, then r mod 18, so scripts 0 to 9 come
 // up 6 times in 100 and 10 to 17 five times.
-size_t shellScriptForDraw(long draw);
+size_t shellScriptForDraw(long result);
 
 // The two places a move exchanges ("swap_X_Y..."), or nothing for a feint
 // ("noswap_X_Y").

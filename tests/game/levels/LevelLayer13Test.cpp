@@ -14,14 +14,14 @@
 #include "game/core/LevelManager.h"
 #include "game/screens/CalcScoreLayer.h"
 #include "game/screens/InstantOutLayer.h"
-#include "tests/game/framework/FrameworkFixture.h"
+#include "tests/game/levels/LevelFixture.h"
 
 namespace quillop {
 namespace {
 
 using engine::Vec2;
 
-constexpr long kSeed = 20261223;
+constexpr long kSeed = testing::kLevelSeed;
 // Cups per wave, in the order the waves are listed.
 const std::vector<size_t> kWaveSizes = {9, 4, 8, 5, 2, 5, 11, 7, 10, 6, 4, 11};
 
@@ -31,36 +31,9 @@ size_t waveDraw(long r, size_t n) {
   return static_cast<unsigned>(std::floor(unit * 100)) % static_cast<unsigned>(n);
 }
 
-// The framework's fixture with the real level "13" current and its guide seen.
-class LevelLayer13Test : public testing::FrameworkTest {
+class LevelLayer13Test : public testing::LevelTest<LevelLayer13, 13> {
  protected:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    Common::saveDataByKeyValue("level_13_launch", "1");
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    savedPosition = levels->getCurrentLeve();
-    for (size_t position = 0; position < levels->levels.size(); ++position) {
-      if (levels->levels[position].name == "13") levels->setCurrentLevel(static_cast<int>(position));
-    }
-    ASSERT_EQ(levels->currentLevel.name, "13");
-    srand48(kSeed);
-  }
-
-  void TearDown() override {
-    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
-    FrameworkTest::TearDown();
-    scene = nullptr;
-  }
-
-  LevelLayer13* start() {
-    scene = LevelLayer13::scene();
-    show(scene);
-    game = dynamic_cast<LevelLayer13*>(scene->getChildren().front().get());
-    return game;
-  }
-
-  Vec2 buttonCentre(size_t index) const { return centreOf(game->buttons()[index]); }
-  void fire(size_t button = 0) { driver.tap(buttonCentre(button)); }
+  void fire(size_t button = 0) { press(button); }
   // Steps until a wave stands (at most `seconds`); false if none came.
   bool waitForWave(float seconds = 3) {
     for (int step = 0; step < static_cast<int>(seconds * 60); ++step) {
@@ -78,19 +51,11 @@ class LevelLayer13Test : public testing::FrameworkTest {
   int gunShots() const {
     return static_cast<int>(std::count(sound->started().begin(), sound->started().end(), "level_13_gun.mp3"));
   }
-  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
-  static InstantOutLayer* instantOut() { return dynamic_cast<InstantOutLayer*>(runningLayer()); }
   // Cups (tag above 100) among the layer's children.
   size_t cupChildren() const {
     return static_cast<size_t>(std::count_if(game->getChildren().begin(), game->getChildren().end(),
                                              [](const auto& child) { return child->getTag() > 100; }));
   }
-
-  engine::RefPtr<engine::Scene> scene;
-  LevelLayer13* game = nullptr;
-
- private:
-  int savedPosition = 0;
 };
 
 TEST_F(LevelLayer13Test, TheFirstWaveIsTheSeededDrawAndStandsOnItsShelves) {
@@ -283,6 +248,22 @@ TEST_F(LevelLayer13Test, PauseFreezesTheClockAndTheFallingCups) {
   EXPECT_GT(game->totalUnits(), units);
 }
 
+TEST_F(LevelLayer13Test, ARestartBetweenTheRatingAndTheNextWaveStillLosesOnATapBeforeTheFirstWave) {
+  start();
+  ASSERT_TRUE(waitForWave());
+  clearWave();
+  driver.wait(0.6f);
+  ASSERT_TRUE(game->cleared());
+  game->refreshMenuClicked(game->restartButton());
+  ASSERT_TRUE(reachPlay());
+  ASSERT_TRUE(game->cupsStanding().empty());
+  const int shotsBefore = gunShots();
+  fire();
+  EXPECT_EQ(gunShots(), shotsBefore + 1);
+  EXPECT_TRUE(game->stopped());
+  EXPECT_TRUE(reachInstantOut(60 * 4)) << runningLayerClass();
+}
+
 struct ClearedWaveTap {
   const char* name;
   float afterLastShot;  // seconds
@@ -324,7 +305,7 @@ struct RatingCase {
 class WaveRating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(WaveRating, TheFasterTheWaveTheBetterTheWord) {
-  EXPECT_EQ(LevelLayer13::ratingFor(GetParam().waveTime), GetParam().word);
+  EXPECT_STREQ(ratingName(LevelLayer13::ratingFor(GetParam().waveTime)), GetParam().word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, WaveRating,
@@ -338,21 +319,19 @@ TEST_F(LevelLayer13Test, TheRatingShowsItsWordAndCircleForFourTenthsOfASecond) {
   start();
   ASSERT_TRUE(waitForWave());
   clearWave();
-  const std::string word = LevelLayer13::ratingFor(game->timeOnWave());
+  const Rating rating = LevelLayer13::ratingFor(game->timeOnWave());
+  const std::string word = ratingName(rating);
   driver.wait(0.55f);
   EXPECT_TRUE(game->cleared());
   EXPECT_TRUE(sound->wasStarted(word + ".mp3")) << word;
-  EXPECT_TRUE(game->circle()->isVisible());
-  const engine::Sprite* shown = word == "perfect" ? game->perfect()
-                                : word == "great" ? game->great()
-                                : word == "good"  ? game->good()
-                                                  : game->okay();
-  for (const engine::Sprite* sprite : {game->perfect(), game->great(), game->good(), game->okay()}) {
-    EXPECT_EQ(sprite->isVisible(), sprite == shown);
+  const RatingMarks& marks = game->ratings();
+  EXPECT_TRUE(marks.circle()->isVisible());
+  for (Rating each : {Rating::Perfect, Rating::Great, Rating::Good, Rating::Okay}) {
+    EXPECT_EQ(marks.word(each)->isVisible(), each == rating) << ratingName(each);
   }
   driver.wait(0.4f);
-  EXPECT_FALSE(shown->isVisible());
-  EXPECT_FALSE(game->circle()->isVisible());
+  EXPECT_FALSE(marks.word(rating)->isVisible());
+  EXPECT_FALSE(marks.circle()->isVisible());
 }
 
 struct TickCase {
