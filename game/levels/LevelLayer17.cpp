@@ -1,7 +1,5 @@
 #include "game/levels/LevelLayer17.h"
 
-#include <cstdlib>
-
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -9,11 +7,12 @@
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/RandomDraws.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 #include "game/levels/BombBot.h"
 
 namespace quillop {
@@ -33,7 +32,6 @@ constexpr float kBombRestY = 550;
 constexpr float kBombsLeaveY = -200;
 const char* const kHoverImage[3] = {"level_17_left_hover.png", "level_17_middle_hover.png",
                                     "level_17_right_hover.png"};
-const char* const kGradeImage[4] = {"perfect.png", "great.png", "good.png", "okay.png"};
 constexpr int kWaves = 4;
 constexpr int kBombsPerGame = 3 * kWaves;
 // Each clock starts at its base plus up to a second; from wave 4 on the
@@ -46,16 +44,11 @@ constexpr int kWaveBaseMs[kWaves][3] = {
 };
 // The last second shows in red.
 constexpr int kRedBelowMs = 1000;
-constexpr int kBotFinger = 1000;
+// The less left on a stopped clock, the better its mark.
+constexpr RatingLimits kStopRatings{.perfect = 200, .great = 300, .good = 400};
 
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-
-// A start time: the base plus u seconds, u uniform in [0, 1), in single
-// precision and truncated.
-int drawClock(int baseMs) {
-  const float u = static_cast<float>(drand48());
-  return static_cast<int>(static_cast<float>(baseMs) + u * 1000.0f);
-}
+// A start time: the base plus u seconds, in single precision and truncated.
+int drawClock(int baseMs) { return static_cast<int>(static_cast<float>(baseMs) + draw::unit() * 1000.0f); }
 
 }  // namespace
 
@@ -65,31 +58,21 @@ std::string LevelLayer17::timeFormat(int ms) { return engine::format("%02d:%02d"
 
 std::string LevelLayer17::scoreFormat(int ms) { return engine::format("%d.%02d", ms / 1000, (ms % 1000) / 10); }
 
+Rating LevelLayer17::stopRating(int msLeft) { return ratingFor(msLeft, kStopRatings); }
+
 LevelLayer17::LevelLayer17() {
-  const float bottom = visibleBottom();
+  const float bottom = visible::bottom();
   for (int side = 0; side < 3; ++side) {
-    auto hover = engine::Sprite::create(kHoverImage[side]);
-    hover->setPosition(kHoverX[side], bottom + kHoverY);
-    hover->setVisible(false);
-    addChild(hover);
-    sides[side].hover = hover.get();
+    sides[side].hover =
+        addSprite(*this, {.file = kHoverImage[side], .position = {kHoverX[side], bottom + kHoverY}, .visible = false});
   }
   for (int side = 0; side < 3; ++side) addBomb(side);
 
-  auto line = engine::Sprite::create("level_17_line.png");
-  line->setPosition(320, bottom + 230);
-  addChild(line);
-
-  auto death = engine::Sprite::create("level_17_death.png");
-  death->setVisible(false);
-  addChild(death);
-  deathSprite = death.get();
+  addSprite(*this, {.file = "level_17_line.png", .position = {320, bottom + 230}});
+  deathSprite = addSprite(*this, {.file = "level_17_death.png", .visible = false});
 
   for (int side = 0; side < 3; ++side) {
-    auto explosion = engine::Sprite::create();
-    explosion->setPosition(kBombX[side], bottom + kBombRestY);
-    addChild(explosion);
-    sides[side].explosion = explosion.get();
+    sides[side].explosion = addSprite(*this, {.position = {kBombX[side], bottom + kBombRestY}});
   }
   for (int side = 0; side < 3; ++side) {
     auto text = engine::LabelTTF::create("0:00", "AvenirNextCondensed-Heavy", 80);
@@ -99,14 +82,9 @@ LevelLayer17::LevelLayer17() {
     sides[side].resultText = text.get();
   }
   for (int side = 0; side < 3; ++side) {
-    for (int grade = 3; grade >= 0; --grade) {
-      auto mark = engine::Sprite::create(kGradeImage[grade]);
-      mark->setPosition(kBombX[side], bottom + 370);
-      mark->setScale(grade == static_cast<int>(BombGrade::Perfect) ? 0.2f : 0.3f);
-      mark->setVisible(false);
-      addChild(mark, 50);
-      sides[side].marks[static_cast<size_t>(grade)] = mark.get();
-    }
+    RatingMarks& marks = sides[side].marks;
+    marks.build(*this, {.position = {kBombX[side], bottom + 370}, .scale = 0.3f, .withCircle = false});
+    marks.word(Rating::Perfect)->setScale(0.2f);
   }
 
   scoreBoard->setVisible(false);
@@ -116,13 +94,8 @@ LevelLayer17::LevelLayer17() {
 }
 
 void LevelLayer17::addBomb(int side) {
-  auto bomb = engine::Sprite::create("level_17_bomb.png");
-  bomb->setPosition(kBombX[side], kBombsAboveScreenY);
-  addChild(bomb);
-
-  auto fire = engine::Sprite::create();
-  fire->setPosition(125, 305);
-  bomb->addChild(fire);
+  engine::Sprite* bomb = addSprite(*this, {.file = "level_17_bomb.png", .position = {kBombX[side], kBombsAboveScreenY}});
+  engine::Sprite* fire = addSprite(*bomb, {.position = {125, 305}});
   fire->runAction(KVAnimationTool::createAnimFormCcz("level_17_fire", ImageTypePng, 0.1f, true));
 
   auto green = engine::LabelBMFont::create("0:00", "lcd_green.fnt");
@@ -136,7 +109,7 @@ void LevelLayer17::addBomb(int side) {
   red->setVisible(false);
   bomb->addChild(red);
 
-  sides[side].bomb = bomb.get();
+  sides[side].bomb = bomb;
   sides[side].greenClock = green.get();
   sides[side].redClock = red.get();
 }
@@ -172,7 +145,7 @@ void LevelLayer17::prepareBomb() {
 
   wave += 1;
   const int row = (wave < kWaves ? wave : kWaves) - 1;
-  const float bottom = visibleBottom();
+  const float bottom = visible::bottom();
   for (int side = 0; side < 3; ++side) {
     Side& s = sides[side];
     s.stopped = false;
@@ -308,13 +281,13 @@ void LevelLayer17::stopBomb(int side) {
   s.hover->setVisible(true);
   s.resultText->setString(scoreFormat(s.remaining));
   s.resultText->setVisible(true);
-  s.marks[static_cast<size_t>(bombGradeFor(s.remaining))]->setVisible(true);
+  s.marks.show(stopRating(s.remaining));
 }
 
 void LevelLayer17::hideScore() {
   for (Side& s : sides) {
     s.resultText->setVisible(false);
-    for (engine::Sprite* mark : s.marks) mark->setVisible(false);
+    s.marks.hideAll();
   }
 }
 
@@ -336,13 +309,7 @@ void LevelLayer17::botStep(float) {
   if (!isPlaying || !isCounting) return;
   const int side = BombBot::pick({sides[0].remaining, sides[1].remaining, sides[2].remaining},
                                  {sides[0].stopped, sides[1].stopped, sides[2].stopped});
-  if (side < 0) return;
-  const engine::Sprite* button = bottomButtons[static_cast<size_t>(side)];
-  const Vec2 centre = button->convertToWorldSpace(
-      {button->getContentSize().width / 2, button->getContentSize().height / 2});
-  auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{kBotFinger + side, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{kBotFinger + side, centre}});
+  if (side >= 0) botTapButton(static_cast<size_t>(side));
 }
 
 }  // namespace quillop

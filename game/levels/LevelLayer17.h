@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
-#include "game/levels/BombGrade.h"
+#include "game/framework/RatingMarks.h"
 
 namespace quillop {
 
@@ -26,6 +26,8 @@ class LevelLayer17 : public LevelLayer {
   static engine::RefPtr<engine::Scene> scene();
   static std::string timeFormat(int ms);
   static std::string scoreFormat(int ms);
+  // The mark a stopped bomb earns by what is left on its clock.
+  static Rating stopRating(int msLeft);
 
   LevelLayer17();
 
@@ -57,9 +59,7 @@ class LevelLayer17 : public LevelLayer {
   const engine::LabelBMFont* redClock(int side) const { return sides[side].redClock; }
   const engine::Sprite* hover(int side) const { return sides[side].hover; }
   const engine::LabelTTF* resultText(int side) const { return sides[side].resultText; }
-  const engine::Sprite* gradeMark(int side, BombGrade grade) const {
-    return sides[side].marks[static_cast<int>(grade)];
-  }
+  const engine::Sprite* gradeMark(int side, Rating rating) const { return sides[side].marks.word(rating); }
   const engine::Sprite* explosion(int side) const { return sides[side].explosion; }
   const engine::Sprite* deathMark() const { return deathSprite; }
 
@@ -71,8 +71,7 @@ class LevelLayer17 : public LevelLayer {
     engine::Sprite* hover = nullptr;
     engine::Sprite* explosion = nullptr;
     engine::LabelTTF* resultText = nullptr;
-    // One per grade, in the order of BombGrade.
-    std::array<engine::Sprite*, 4> marks = {};
+    RatingMarks marks;
     int remaining = 0;
     bool stopped = false;
   };

@@ -9,10 +9,8 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "game/core/Common.h"
-#include "game/core/LevelManager.h"
 #include "game/screens/CalcScoreLayer.h"
-#include "tests/game/framework/FrameworkFixture.h"
+#include "tests/game/levels/LevelFixture.h"
 
 namespace quillop {
 namespace {
@@ -23,42 +21,13 @@ using testing::kStepsBeforePlay;
 constexpr long kSeed = 17171717;
 constexpr float kHoverY = 691;
 
-// The real level "17" current, its guide already seen, a seeded stream.
-class LevelLayer17Test : public testing::FrameworkTest {
+class LevelLayer17Test : public testing::LevelTest<LevelLayer17, 17> {
  protected:
   void SetUp() override {
-    FrameworkTest::SetUp();
-    Common::saveDataByKeyValue("level_17_launch", "1");
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    savedPosition = levels->getCurrentLeve();
-    for (size_t position = 0; position < levels->levels.size(); ++position) {
-      if (levels->levels[position].name == "17") levels->setCurrentLevel(static_cast<int>(position));
-    }
-    ASSERT_EQ(levels->currentLevel.name, "17");
+    LevelTest::SetUp();
     srand48(kSeed);
   }
 
-  void TearDown() override {
-    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
-    FrameworkTest::TearDown();
-    scene = nullptr;
-  }
-
-  LevelLayer17* start() {
-    scene = LevelLayer17::scene();
-    show(scene);
-    game = dynamic_cast<LevelLayer17*>(scene->getChildren().front().get());
-    return game;
-  }
-
-  // Steps until `done` holds; false if it did not within `limit` steps.
-  bool stepUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int step = 0; step < limit; ++step) {
-      if (done()) return true;
-      driver.step();
-    }
-    return done();
-  }
   bool untilCounting() {
     return stepUntil([this] { return game->counting(); });
   }
@@ -66,30 +35,23 @@ class LevelLayer17Test : public testing::FrameworkTest {
     return stepUntil([this, wave] { return game->bombWave() == wave; });
   }
 
-  Vec2 buttonCentre(int side) const { return centreOf(game->buttons()[static_cast<size_t>(side)]); }
   // A finger on the button, handed to the level at once.
-  void press(int side, int finger = 1) {
+  void pressAtOnce(int side, int finger = 1) {
+    const Vec2 at = buttonCentre(static_cast<size_t>(side));
     auto& touches = engine::Director::shared().touchDispatcher();
-    touches.dispatch(engine::TouchPhase::Began, {{finger, buttonCentre(side)}});
-    touches.dispatch(engine::TouchPhase::Ended, {{finger, buttonCentre(side)}});
+    touches.dispatch(engine::TouchPhase::Began, {{finger, at}});
+    touches.dispatch(engine::TouchPhase::Ended, {{finger, at}});
   }
   void pressAll() {
-    for (int side = 0; side < 3; ++side) press(side, side + 1);
+    for (int side = 0; side < 3; ++side) pressAtOnce(side, side + 1);
   }
   int marksShown(int side) const {
     int shown = 0;
-    for (BombGrade grade : {BombGrade::Perfect, BombGrade::Great, BombGrade::Good, BombGrade::Okay}) {
+    for (Rating grade : {Rating::Perfect, Rating::Great, Rating::Good, Rating::Okay}) {
       shown += game->gradeMark(side, grade)->isVisible() ? 1 : 0;
     }
     return shown;
   }
-  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
-
-  engine::RefPtr<engine::Scene> scene;
-  LevelLayer17* game = nullptr;
-
- private:
-  int savedPosition = 0;
 };
 
 struct FormatCase {
@@ -113,17 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Times, BombClockText,
 
 struct GradeCase {
   int ms;
-  BombGrade grade;
+  Rating grade;
 };
 
 class BombGradeByTimeLeft : public LevelLayer17Test, public ::testing::WithParamInterface<GradeCase> {};
 
 TEST_P(BombGradeByTimeLeft, TheStoppedBombShowsOnlyItsMarkAndItsTimeLeft) {
-  EXPECT_EQ(bombGradeFor(GetParam().ms), GetParam().grade);
+  EXPECT_EQ(LevelLayer17::stopRating(GetParam().ms), GetParam().grade);
   start();
   ASSERT_TRUE(untilCounting());
   game->setRemaining({GetParam().ms, 5000, 5000});
-  press(LevelLayer17::kLeft);
+  pressAtOnce(LevelLayer17::kLeft);
   EXPECT_TRUE(game->stopped(LevelLayer17::kLeft));
   EXPECT_TRUE(game->gradeMark(LevelLayer17::kLeft, GetParam().grade)->isVisible());
   EXPECT_EQ(marksShown(LevelLayer17::kLeft), 1);
@@ -135,10 +97,10 @@ TEST_P(BombGradeByTimeLeft, TheStoppedBombShowsOnlyItsMarkAndItsTimeLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, BombGradeByTimeLeft,
-                         ::testing::Values(GradeCase{1, BombGrade::Perfect}, GradeCase{200, BombGrade::Perfect},
-                                           GradeCase{201, BombGrade::Great}, GradeCase{300, BombGrade::Great},
-                                           GradeCase{301, BombGrade::Good}, GradeCase{400, BombGrade::Good},
-                                           GradeCase{401, BombGrade::Okay}, GradeCase{6500, BombGrade::Okay}));
+                         ::testing::Values(GradeCase{1, Rating::Perfect}, GradeCase{200, Rating::Perfect},
+                                           GradeCase{201, Rating::Great}, GradeCase{300, Rating::Great},
+                                           GradeCase{301, Rating::Good}, GradeCase{400, Rating::Good},
+                                           GradeCase{401, Rating::Okay}, GradeCase{6500, Rating::Okay}));
 
 struct WaveCase {
   int wave;
@@ -209,17 +171,17 @@ TEST_F(LevelLayer17Test, ATapWhileTheBombsFallKeepsTheFullStartTime) {
   ASSERT_TRUE(untilWave(1));
   ASSERT_FALSE(game->counting());
   const int full = game->remaining(LevelLayer17::kMiddle);
-  press(LevelLayer17::kMiddle);
+  pressAtOnce(LevelLayer17::kMiddle);
   ASSERT_TRUE(untilCounting());
   driver.wait(0.5f);
   EXPECT_EQ(game->remaining(LevelLayer17::kMiddle), full);
-  EXPECT_TRUE(game->gradeMark(LevelLayer17::kMiddle, BombGrade::Okay)->isVisible());
+  EXPECT_TRUE(game->gradeMark(LevelLayer17::kMiddle, Rating::Okay)->isVisible());
 }
 
 TEST_F(LevelLayer17Test, AStoppedBombKeepsItsTimeAndTheWaveEndsOnlyWithAllThree) {
   start();
   ASSERT_TRUE(untilCounting());
-  press(LevelLayer17::kLeft);
+  pressAtOnce(LevelLayer17::kLeft);
   const int left = game->remaining(LevelLayer17::kLeft);
   const int middle = game->remaining(LevelLayer17::kMiddle);
   // Every step takes trunc(1000 / 60) = 16 ms off the running clocks.
@@ -227,18 +189,18 @@ TEST_F(LevelLayer17Test, AStoppedBombKeepsItsTimeAndTheWaveEndsOnlyWithAllThree)
   EXPECT_EQ(game->remaining(LevelLayer17::kLeft), left);
   EXPECT_EQ(game->remaining(LevelLayer17::kMiddle), middle - 30 * 16);
 
-  press(LevelLayer17::kLeft);
-  press(LevelLayer17::kMiddle);
+  pressAtOnce(LevelLayer17::kLeft);
+  pressAtOnce(LevelLayer17::kMiddle);
   EXPECT_EQ(game->totalLeft(), 0);
   EXPECT_TRUE(game->counting());
-  press(LevelLayer17::kRight);
+  pressAtOnce(LevelLayer17::kRight);
   EXPECT_FALSE(game->counting());
   const int sum = game->remaining(0) + game->remaining(1) + game->remaining(2);
   EXPECT_EQ(game->totalLeft(), sum);
 
   // A second tap on a stopped bomb neither counts nor clicks.
   sound->clearStarted();
-  press(LevelLayer17::kRight);
+  pressAtOnce(LevelLayer17::kRight);
   EXPECT_EQ(game->totalLeft(), sum);
   EXPECT_FALSE(sound->wasStarted("level_17_click_bomb.mp3"));
 
@@ -287,7 +249,7 @@ TEST_F(LevelLayer17Test, AClockReachingZeroIsAnInstantLoss) {
 
   // The other clocks stand still, and a tap now stops nothing.
   const int left = game->remaining(LevelLayer17::kLeft);
-  press(LevelLayer17::kLeft);
+  pressAtOnce(LevelLayer17::kLeft);
   driver.step(10);
   EXPECT_FALSE(game->stopped(LevelLayer17::kLeft));
   EXPECT_EQ(game->remaining(LevelLayer17::kLeft), left);
@@ -373,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, BombAverage,
 TEST_F(LevelLayer17Test, RestartForgetsTheWaveAndItsMarks) {
   start();
   ASSERT_TRUE(untilCounting());
-  press(LevelLayer17::kLeft);
+  pressAtOnce(LevelLayer17::kLeft);
   game->refreshMenuClicked(game->restartButton());
   EXPECT_EQ(game->bombWave(), 0);
   EXPECT_EQ(marksShown(LevelLayer17::kLeft), 0);
@@ -382,7 +344,7 @@ TEST_F(LevelLayer17Test, RestartForgetsTheWaveAndItsMarks) {
   EXPECT_EQ(game->bomb(LevelLayer17::kLeft)->getPositionY(), 1336);
   // In the moment between "go" and the new first wave a tap stops nothing.
   ASSERT_TRUE(stepUntil([this] { return game->playing(); }));
-  press(LevelLayer17::kMiddle);
+  pressAtOnce(LevelLayer17::kMiddle);
   EXPECT_FALSE(game->stopped(LevelLayer17::kMiddle));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
 #include "game/screens/CalcScoreLayer.h"
-#include "tests/game/framework/FrameworkFixture.h"
+#include "tests/game/levels/LevelFixture.h"
 
 namespace quillop {
 namespace {
@@ -24,31 +24,9 @@ constexpr float kRestingY = 100;
 // A mole's hole index draw, as the level makes it from one lrand48 result.
 int holeDraw(long r) { return static_cast<int>(static_cast<double>(r) / 2147483648.0 * 100) % 3; }
 
-// The framework's fixture (recording audio, a saved-data folder of the
-// test's own) with the real level "1" current and its guide already seen.
-class LevelLayer1Test : public testing::FrameworkTest {
+class LevelLayer1Test : public testing::LevelTest<LevelLayer1, 1> {
  protected:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    useCatalogueLevel("1");
-    srand48(20261223);
-  }
-
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    scene = nullptr;
-  }
-
-  LevelLayer1* start() {
-    scene = LevelLayer1::scene();
-    show(scene);
-    game = dynamic_cast<LevelLayer1*>(scene->getChildren().front().get());
-    return game;
-  }
-
-  Vec2 buttonCentre(int hole) const { return centreOf(game->buttons()[static_cast<size_t>(hole)]); }
-  // Down on one step, up on the next.
-  void tap(int hole) { driver.tap(buttonCentre(hole)); }
+  void tap(int hole) { press(static_cast<size_t>(hole)); }
   // Puts a mole at `above` points over the visible bottom, its pop stopped.
   void holdMole(int hole, float above) {
     engine::Sprite* mole = game->mole(hole);
@@ -56,8 +34,6 @@ class LevelLayer1Test : public testing::FrameworkTest {
     mole->setPositionY(engine::Director::shared().getVisibleOrigin().y + above);
   }
   float moleHeight() const { return game->mole(0)->getContentSize().height; }
-  // The tally the round handed over to, or null while it runs.
-  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
   static bool roundOver() { return tally() != nullptr; }
   // Moles that are moving right now.
   std::vector<int> movingMoles() const {
@@ -68,9 +44,6 @@ class LevelLayer1Test : public testing::FrameworkTest {
     return out;
   }
 
-  // Held so the layer outlives the hand-over to the tally.
-  engine::RefPtr<engine::Scene> scene;
-  LevelLayer1* game = nullptr;
 };
 
 TEST_F(LevelLayer1Test, TapsDuringTheOpeningScoreNothing) {

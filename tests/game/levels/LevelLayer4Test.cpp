@@ -8,10 +8,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
-#include "game/core/Common.h"
-#include "game/core/LevelManager.h"
 #include "game/screens/CalcScoreLayer.h"
-#include "tests/game/framework/FrameworkFixture.h"
+#include "tests/game/levels/LevelFixture.h"
 
 namespace quillop {
 namespace {
@@ -23,32 +21,11 @@ constexpr int kStepsBeforeTilt = 2 * kStepsPerSecond + 1;
 constexpr int kStepsPerReading = 25;
 using testing::kStepsBeforePlay;
 
-// The framework's fixture with the real level "4" current and its guide seen.
-class LevelLayer4Test : public testing::FrameworkTest {
+class LevelLayer4Test : public testing::LevelTest<LevelLayer4, 4> {
  protected:
   void SetUp() override {
-    FrameworkTest::SetUp();
-    Common::saveDataByKeyValue("level_4_launch", "1");
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    savedPosition = levels->getCurrentLeve();
-    for (size_t position = 0; position < levels->levels.size(); ++position) {
-      if (levels->levels[position].name == "4") levels->setCurrentLevel(static_cast<int>(position));
-    }
-    ASSERT_EQ(levels->currentLevel.name, "4");
+    LevelTest::SetUp();
     srand48(4);
-  }
-
-  void TearDown() override {
-    LevelManager::sharedLevelManager()->setCurrentLevel(savedPosition);
-    FrameworkTest::TearDown();
-    scene = nullptr;
-  }
-
-  LevelLayer4* start() {
-    scene = LevelLayer4::scene();
-    show(scene);
-    game = dynamic_cast<LevelLayer4*>(scene->getChildren().front().get());
-    return game;
   }
 
   // Starts and runs to the first step that takes tilt readings.
@@ -82,14 +59,6 @@ class LevelLayer4Test : public testing::FrameworkTest {
     return count;
   }
 
-  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
-
-  // Held so the layer outlives the hand-over to the tally.
-  engine::RefPtr<engine::Scene> scene;
-  LevelLayer4* game = nullptr;
-
- private:
-  int savedPosition = 0;
 };
 
 TEST_F(LevelLayer4Test, NothingTurnsOrSpillsDuringTheOpening) {

@@ -14,7 +14,7 @@
 #include "game/core/Common.h"
 #include "game/levels/ShellScripts.h"
 #include "game/screens/CalcScoreLayer.h"
-#include "tests/game/framework/FrameworkFixture.h"
+#include "tests/game/levels/LevelFixture.h"
 
 namespace quillop {
 namespace {
@@ -25,39 +25,13 @@ constexpr float kCupX[3] = {120, 320, 520};
 // The countdown sheet's 60 frames at 0.05 s, after its 0.2 s slide in.
 constexpr int kAnswerSteps = 12 + 180;
 
-// The real level "5" current, its guide already seen, a seeded stream.
-class LevelLayer5Test : public testing::FrameworkTest {
+class LevelLayer5Test : public testing::LevelTest<LevelLayer5, 5> {
  protected:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    useCatalogueLevel("5");
-    srand48(20261223);
-  }
-
-  void TearDown() override {
-    FrameworkTest::TearDown();
-    scene = nullptr;
-  }
-
-  void start() {
-    scene = LevelLayer5::scene();
-    show(scene);
-    game = dynamic_cast<LevelLayer5*>(scene->getChildren().front().get());
-  }
-
-  // Steps until `done` holds or `limit` steps have passed; true if it held.
-  bool stepUntil(const std::function<bool()>& done, int limit = 60 * 60) {
-    for (int step = 0; step < limit; ++step) {
-      if (done()) return true;
-      driver.step();
-    }
-    return done();
-  }
   bool reachAnswerWindow() {
     return stepUntil([this] { return game->answering(); });
   }
 
-  void tap(int cup) { driver.tap(centreOf(game->buttons()[static_cast<size_t>(cup)])); }
+  void tap(int cup) { press(static_cast<size_t>(cup)); }
   int wrongCup() const { return (game->egg() + 1) % 3; }
 
   // The cup whose look animation the performer shows right now, or -1.
@@ -71,10 +45,6 @@ class LevelLayer5Test : public testing::FrameworkTest {
     return -1;
   }
 
-  static CalcScoreLayer* tally() { return dynamic_cast<CalcScoreLayer*>(runningLayer()); }
-
-  engine::RefPtr<engine::Scene> scene;
-  LevelLayer5* game = nullptr;
 };
 
 TEST_F(LevelLayer5Test, TapsBeforeTheAnswerWindowCostNothing) {
