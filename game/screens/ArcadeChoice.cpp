@@ -1,13 +1,10 @@
 #include "game/screens/ArcadeChoice.h"
 
-#include <cstdlib>
+#include "game/framework/RandomDraws.h"
 
 namespace quillop {
 
-int arcadeDraw() {
-  const float u = static_cast<float>(lrand48()) / 2147483648.0f;
-  return static_cast<int>(u * 100.0f);
-}
+int arcadeDraw() { return draw::percent(); }
 
 std::optional<int> chooseArcadeLevel(const std::vector<bool>& played, int draw) {
   const int count = static_cast<int>(played.size());

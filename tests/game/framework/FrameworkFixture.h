@@ -46,6 +46,15 @@ class ProbeLevel : public LevelLayer {
   engine::Node* clock() const { return timeLabel; }
   engine::Node* board() const { return scoreBoard; }
   engine::Node* background() const { return backgroundSprite; }
+  using LevelLayer::botTapButton;
+  using LevelLayer::showMilliseconds;
+  using LevelLayer::showPoints;
+  using LevelLayer::showStopwatch;
+  using LevelLayer::useMillisecondsBoard;
+  using LevelLayer::usePointsBoard;
+  using LevelLayer::useStopwatchBoard;
+  engine::Node* scoreNode() const { return scoreLabel; }
+  engine::Node* unitNode() const { return subLabel; }
   void loseInstantly(int type) {
     instantOutType = type;
     instantOutAnimate();
