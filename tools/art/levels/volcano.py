@@ -16,15 +16,8 @@ the sun at (500, 700); the land ridge at (500, 270) hides the volcano's foot.
 writes plain SVG into assets/images/ and assets/sheets/level_16_*/; commit both.
 """
 import math
-import pathlib
-import shutil
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-IMAGES = ROOT / "assets" / "images"
-SHEETS = ROOT / "assets" / "sheets"
-
-INK = "#2B2B3A"
-HIGHLIGHT = 'fill="#FFFFFF" fill-opacity="0.3"'
+from svgfiles import HIGHLIGHT, INK, svg, write_image, write_sheet
 
 
 def scaled_svg(width, height, scale, body, note):
@@ -33,24 +26,6 @@ def scaled_svg(width, height, scale, body, note):
     w, h = round(width * scale), round(height * scale)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {width} {height}">\n  <!-- {note} -->\n{body}\n</svg>\n')
-
-
-def svg(width, height, body, note):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n  <!-- {note} -->\n{body}\n</svg>\n')
-
-
-def write_image(name, text):
-    (IMAGES / f"{name}.svg").write_text(text)
-
-
-def write_sheet(name, frames):
-    folder = SHEETS / name
-    if folder.exists():
-        shutil.rmtree(folder)
-    folder.mkdir(parents=True)
-    for index, text in enumerate(frames):
-        (folder / f"{index}.svg").write_text(text)
 
 
 def ease(t):
