@@ -5,12 +5,17 @@
 
 namespace quillop {
 
-engine::RefPtr<engine::Sprite> spriteFromLanguageFolder(const std::string& file) {
+void inLanguageFolder(const std::function<void()>& work) {
   engine::FileUtils& files = engine::FileUtils::shared();
   const std::vector<std::string> saved = files.getSearchPaths();
   files.setSearchPaths({Common::getLocalPath()});
-  auto sprite = engine::Sprite::create(file);
+  work();
   files.setSearchPaths(saved);
+}
+
+engine::RefPtr<engine::Sprite> spriteFromLanguageFolder(const std::string& file) {
+  engine::RefPtr<engine::Sprite> sprite;
+  inLanguageFolder([&] { sprite = engine::Sprite::create(file); });
   return sprite;
 }
 

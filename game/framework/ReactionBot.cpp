@@ -13,7 +13,7 @@ int ReactionBot::step(float dt, int answer, int shown) {
   if (seenFor < skill_.reactionSeconds) return -1;
   seenFor = 0;
   std::uniform_real_distribution<double> chance(0, 1);
-  if (chance(random) >= skill_.slipChance) return answer;
+  if (answers_ < 2 || chance(random) >= skill_.slipChance) return answer;
   const int other = 1 + static_cast<int>(random() % static_cast<unsigned>(answers_ - 1));
   return (answer + other) % answers_;
 }
