@@ -1,6 +1,8 @@
 #include "engine/io/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -85,9 +87,31 @@ struct SettingsStore::Failure {
 namespace {
 using Failure = SettingsStore::Failure;
 
-Failure lastFailure(sqlite3* db) {
+// The system error a write beside `path` runs into now, or 0. SQLite does
+// not always keep the one behind a failed write.
+int probeWriteError(const std::string& path) {
+  const std::string probe = path + "-probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const std::string block(64 * 1024, '\0');
+  int error = 0;
+  for (size_t done = 0; done < block.size() && error == 0;) {
+    const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+    if (n < 0) error = errno;
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return error;
+}
+
+Failure lastFailure(sqlite3* db, const std::string& path) {
   if (!db) return {SQLITE_CANTOPEN, 0, "not open"};
-  return {sqlite3_extended_errcode(db), sqlite3_system_errno(db), sqlite3_errmsg(db)};
+  Failure failure{sqlite3_extended_errcode(db), sqlite3_system_errno(db), sqlite3_errmsg(db)};
+  const int primary = failure.code & 0xff;
+  const bool writeFailed = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+  if (writeFailed && failure.systemError == 0) failure.systemError = probeWriteError(path);
+  return failure;
 }
 
 SettingsStore::Problem problemFor(const Failure& failure) {
@@ -173,14 +197,14 @@ SettingsStore::~SettingsStore() {
 
 SettingsStore::Opening SettingsStore::openWritable() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    noteProblem(lastFailure(db_));
+    noteProblem(lastFailure(db_, path_));
     return Opening::Unavailable;
   }
   sqlite3_busy_timeout(db_, 2000);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   // Only a file SQLite calls damaged is set aside; a busy or unreachable one is left alone.
   const auto failed = [this] {
-    const Failure failure = lastFailure(db_);
+    const Failure failure = lastFailure(db_, path_);
     if (isDamage(failure.code)) return Opening::Damaged;
     noteProblem(failure);
     return Opening::Unavailable;
@@ -347,16 +371,16 @@ bool SettingsStore::tryCommit() {
     noteProblem(failure);
     return false;
   };
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(lastFailure(db_));
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(lastFailure(db_, path_));
   for (const auto& [key, value] : pending_) {
     upsert_->bind(1, key);
     upsert_->bind(2, value);
     const int status = sqlite3_step(upsert_->stmt);
-    const Failure failure = status == SQLITE_DONE ? Failure{} : lastFailure(db_);
+    const Failure failure = status == SQLITE_DONE ? Failure{} : lastFailure(db_, path_);
     upsert_->reset();
     if (status != SQLITE_DONE) return fail(failure);
   }
-  if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(lastFailure(db_));
+  if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(lastFailure(db_, path_));
   pending_.clear();
   if (problem_ != Problem::None) log("settings store \"%s\": saving again", path_.c_str());
   problem_ = Problem::None;
