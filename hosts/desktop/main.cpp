@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/AssetCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -48,6 +49,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
+  if (const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
+      !problem.empty()) {
+    std::fprintf(stderr, "quillop: %s\n", problem.c_str());
+    return 1;
+  }
+
   // The mouse acts as one finger; a touch screen's fingers stay fingers.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
@@ -63,7 +71,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
   if (!options.dataDir.empty()) engine::FileUtils::shared().setWritablePath(options.dataDir);
   engine::setDeviceLanguage(engine::languageFromLocale(options.language.empty() ? systemLocale() : options.language));
   if (auto mixer = engine::MixerAudio::open()) {

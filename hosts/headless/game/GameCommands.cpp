@@ -2,9 +2,11 @@
 
 #include "engine/base/DeviceLanguage.h"
 #include "engine/base/NumberText.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/AssetCheck.h"
 #include "game/core/Base64.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
@@ -31,6 +33,8 @@ int languageCode(const std::string& language) {
 }
 
 void launchGame(ScriptSession& session) {
+  const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
+  if (!problem.empty()) throw ScriptError(problem);
   engine::setDeviceLanguage(languageCode(session.language()));
   quillop::nativeRendererInit(static_cast<int>(engine::Director::shared().getFrameSize().width),
                               static_cast<int>(engine::Director::shared().getFrameSize().height));
