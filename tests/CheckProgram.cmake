@@ -1,7 +1,11 @@
 # Runs a program with arguments and checks its exit status and what it
 # printed (standard output and error together).
 # -DPROGRAM=path -DARGS=a;b -DSTATUS=n -DOUTPUT=regex [-DINPUT=file] [-DENV=NAME=value;...]
+# [-DWRITES=file -DSIGNATURE=hex]: the program must also write that file, starting with those bytes.
 set(command ${PROGRAM} ${ARGS})
+if(WRITES)
+  file(REMOVE ${WRITES})
+endif()
 if(ENV)
   set(command ${CMAKE_COMMAND} -E env ${ENV} ${command})
 endif()
@@ -16,4 +20,15 @@ if(NOT status EQUAL STATUS)
 endif()
 if(NOT "${out}${err}" MATCHES "${OUTPUT}")
   message(FATAL_ERROR "output does not match \"${OUTPUT}\":\n${out}${err}")
+endif()
+if(WRITES)
+  if(NOT EXISTS ${WRITES})
+    message(FATAL_ERROR "${WRITES} was not written\n${out}${err}")
+  endif()
+  string(LENGTH "${SIGNATURE}" hexLength)
+  math(EXPR byteCount "${hexLength} / 2")
+  file(READ ${WRITES} start LIMIT ${byteCount} HEX)
+  if(NOT start STREQUAL SIGNATURE)
+    message(FATAL_ERROR "${WRITES} starts with ${start}, not ${SIGNATURE}")
+  endif()
 endif()
