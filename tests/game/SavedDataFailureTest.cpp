@@ -16,25 +16,23 @@
 #include "game/core/Common.h"
 #include "hosts/headless/game/GameCommands.h"
 #include "hosts/headless/runner/ScriptRunner.h"
+#include "tests/game/FreshGameTest.h"
 #include "tests/support/ChildProcess.h"
 
 namespace quillop::testing {
 namespace {
 namespace fs = std::filesystem;
 
-class SavedDataFailure : public ::testing::Test {
+class SavedDataFailure : public FreshGameTest {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("quillop-failing-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    FreshGameTest::SetUp();
     previousSink = engine::setLogSink([](const std::string&) {});
   }
   void TearDown() override {
     engine::setLogSink(previousSink);
     fs::permissions(folder, fs::perms::owner_all);
-    fs::remove_all(folder);
+    FreshGameTest::TearDown();
   }
 
   // Runs the script on this test's folder; returns the status and what it printed.
@@ -62,7 +60,6 @@ class SavedDataFailure : public ::testing::Test {
 
   static std::string text(const char* key) { return "\"" + Common::getLocalString(key) + "\""; }
 
-  fs::path folder;
   engine::LogSink previousSink;
 };
 
