@@ -311,7 +311,7 @@ void LevelLayer::minusCoinAnimate() {
       engine::Hide::create(),
   }));
   const int coins = getIntByKey(keys::kCoinCount);
-  Common::saveDataByKeyValue(keys::kCoinCount, engine::format("%d", coins - 1));
+  Common::saveDataByKeyValue(keys::kCoinCount, engine::format("%d", addToCount(coins, -1)));
 }
 
 void LevelLayer::disableTouch() {
