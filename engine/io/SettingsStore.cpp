@@ -330,7 +330,10 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
   if (!select_) return fallback;
   select_->bind(1, key);
   std::optional<std::string> value;
-  if (sqlite3_step(select_->stmt) == SQLITE_ROW) value = select_->column(0);
+  const int status = sqlite3_step(select_->stmt);
+  if (status == SQLITE_ROW) value = select_->column(0);
+  // Damage found by a read is dealt with by the next write, as one found by a write.
+  if (status != SQLITE_ROW && status != SQLITE_DONE && isDamage(sqlite3_extended_errcode(db_))) damageSeen_ = true;
   select_->reset();
   return value.value_or(fallback);
 }
@@ -390,6 +393,11 @@ bool SettingsStore::tryCommit() {
 
 bool SettingsStore::commit() {
   if (access_ != Access::ReadWrite && !reopenWritable()) return false;
+  if (damageSeen_) {
+    damageSeen_ = false;
+    recoverFromDamage();
+    return pending_.empty();
+  }
   return tryCommit();
 }
 

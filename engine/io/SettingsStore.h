@@ -95,6 +95,8 @@ class SettingsStore {
   Access access_ = Access::MemoryOnly;
   bool contentsKnown_ = true;
   bool recovering_ = false;
+  // A read ran into damage; the next write sets the file aside.
+  mutable bool damageSeen_ = false;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statement> select_;
   std::unique_ptr<Statement> upsert_;

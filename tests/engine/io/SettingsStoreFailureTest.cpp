@@ -126,12 +126,10 @@ TEST_F(SettingsStoreFailureTest, AnUnwritableFolderOpensTheStoreReadOnlyAndWrite
   EXPECT_EQ(onDisk("keys"), "3");
 }
 
-TEST_F(SettingsStoreFailureTest, DamageFoundWhileOpenIsSetAsideKeepingTheRunsValuesAndWhatCanBeRead) {
-  SettingsStore store(storePath());
-  store.setString("level", "5");
-  // Another program points the table at a page that is not there.
+// Another program points the table at a page that is not there.
+void pointTheTableNowhere(const std::string& path) {
   sqlite3* other = nullptr;
-  sqlite3_open(storePath().c_str(), &other);
+  sqlite3_open(path.c_str(), &other);
   ASSERT_EQ(sqlite3_exec(other,
                          "PRAGMA writable_schema = ON;"
                          "UPDATE sqlite_master SET rootpage = 9999 WHERE name = 'settings';"
@@ -139,15 +137,31 @@ TEST_F(SettingsStoreFailureTest, DamageFoundWhileOpenIsSetAsideKeepingTheRunsVal
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(other);
+}
+
+class DamageWhileOpen : public SettingsStoreFailureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DamageWhileOpen, IsSetAsideKeepingTheRunsValuesAndWhatCanBeRead) {
+  const bool foundByARead = GetParam();
+  SettingsStore store(storePath());
+  store.setString("level", "5");
+  pointTheTableNowhere(storePath());
+  if (foundByARead) {
+    EXPECT_EQ(store.getString("keys", "unreadable"), "unreadable");
+  }
 
   EXPECT_TRUE(store.setString("coins", "11"));
   EXPECT_FALSE(store.setAsidePath().empty());
   EXPECT_EQ(store.problem(), Problem::None);
   EXPECT_GE(store.salvagedCount(), 3);
+  EXPECT_EQ(store.getString("keys"), "1");
   EXPECT_EQ(onDisk("coins"), "11");
   EXPECT_EQ(onDisk("keys"), "1");
   EXPECT_EQ(onDisk("level"), "5");
 }
+
+INSTANTIATE_TEST_SUITE_P(FoundBy, DamageWhileOpen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ARead" : "AWrite"; });
 
 TEST_F(SettingsStoreFailureTest, TablesAndIndexesOfANewerVersionAreNotDamage) {
   sqlite3* db = nullptr;
