@@ -6,12 +6,42 @@
 #include "engine/base/Format.h"
 
 namespace engine {
+namespace {
+// Past twice this many lines the oldest half goes, so a long soak keeps
+// flat memory while tests see every recent call.
+constexpr size_t kKeptLines = 4096;
+
+void keepRecent(std::vector<std::string>& lines) {
+  if (lines.size() >= 2 * kKeptLines) lines.erase(lines.begin(), lines.end() - static_cast<long>(kKeptLines));
+}
+}  // namespace
+
+void RecordingAudio::record(std::string line) {
+  calls_.push_back(std::move(line));
+  keepRecent(calls_);
+}
+
+void RecordingAudio::noteStarted(const std::string& file) {
+  started_.push_back(file);
+  keepRecent(started_);
+  startedFiles_.insert(file);
+}
+
+void RecordingAudio::clearStarted() {
+  started_.clear();
+  startedFiles_.clear();
+}
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop) {
   const unsigned id = ++lastId_;
   record(format("playEffect %s loop=%d -> %u", file.c_str(), loop ? 1 : 0, id));
-  started_.push_back(file);
-  activeEffects_.insert(id);
+  noteStarted(file);
+  activeEffects_.emplace(id, loop);
+  // Nothing ends here by itself: past the limit the oldest one-shot effect counts as finished.
+  if (activeEffects_.size() > kKeptLines) {
+    const auto oneShot = std::find_if(activeEffects_.begin(), activeEffects_.end(), [](const auto& e) { return !e.second; });
+    if (oneShot != activeEffects_.end()) activeEffects_.erase(oneShot);
+  }
   return id;
 }
 
@@ -47,7 +77,7 @@ void RecordingAudio::setEffectsVolume(float volume) {
 
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
   record(format("playBackgroundMusic %s loop=%d", file.c_str(), loop ? 1 : 0));
-  started_.push_back(file);
+  noteStarted(file);
   music_ = file;
   musicPaused_ = false;
 }
@@ -73,8 +103,6 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
   record(format("setBackgroundMusicVolume %.2f", musicVolume_));
 }
 
-bool RecordingAudio::wasStarted(const std::string& file) const {
-  return std::find(started_.begin(), started_.end(), file) != started_.end();
-}
+bool RecordingAudio::wasStarted(const std::string& file) const { return startedFiles_.count(file) != 0; }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
-// An audio back end that plays nothing and remembers every call, so tests and
+// An audio back end that plays nothing and remembers the calls, so tests and
 // headless scripts can check which sounds the game started, at what volume,
-// and whether sound is paused.
+// and whether sound is paused. The logs in order keep the latest few
+// thousand lines; which files were started is kept whole.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,13 +31,15 @@ class RecordingAudio : public Audio {
   void setBackgroundMusicVolume(float volume) override;
   float getBackgroundMusicVolume() const override { return musicVolume_; }
 
-  // Every call in order, one line each ("playEffect click.mp3 loop=0 -> 1").
+  // The recent calls in order, one line each ("playEffect click.mp3 loop=0 -> 1").
   const std::vector<std::string>& calls() const { return calls_; }
 
-  // Files started as effects or music since the last clearStarted(), in order.
+  // Files started as effects or music since the last clearStarted(), in
+  // order (the recent ones of a long run).
   const std::vector<std::string>& started() const { return started_; }
+  // Whether the file was started since the last clearStarted(), however long ago.
   bool wasStarted(const std::string& file) const;
-  void clearStarted() { started_.clear(); }
+  void clearStarted();
 
   // Started and neither stopped by id nor by a stop-all.
   bool isEffectActive(unsigned id) const { return activeEffects_.count(id) != 0; }
@@ -47,11 +51,14 @@ class RecordingAudio : public Audio {
   bool isMusicPaused() const { return musicPaused_; }
 
  private:
-  void record(std::string line) { calls_.push_back(std::move(line)); }
+  void record(std::string line);
+  void noteStarted(const std::string& file);
 
   std::vector<std::string> calls_;
   std::vector<std::string> started_;
-  std::set<unsigned> activeEffects_;
+  std::set<std::string> startedFiles_;
+  // Playing effects by id, and whether each loops.
+  std::map<unsigned, bool> activeEffects_;
   std::set<std::string> preloaded_;
   unsigned lastId_ = 0;
   float effectsVolume_ = 1;

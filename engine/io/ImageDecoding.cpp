@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/base/Format.h"
+#include "engine/io/ImageHeaderSize.h"
 #include "engine/io/PvrCcz.h"
 
 namespace engine {
@@ -16,6 +18,12 @@ DecodedImage decodeImage(std::span<const uint8_t> bytes, const std::string& name
 
 DecodedImage decodeWithSdlImage(std::span<const uint8_t> bytes, const std::string& sourceName) {
   DecodedImage image;
+  if (const auto claimed = claimedImageSize(bytes);
+      claimed && (claimed->width > kMaxImageSide || claimed->height > kMaxImageSide)) {
+    image.error = sourceName + ": " + format("size %ux%u is larger than the limit of %d pixels a side", claimed->width,
+                                             claimed->height, kMaxImageSide);
+    return image;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!loaded) {

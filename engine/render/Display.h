@@ -26,8 +26,9 @@ class Display {
   // Where the device screen sits in the surface, in surface pixels.
   virtual void setScreenRect(int x, int y, int width, int height) = 0;
   virtual void present() = 0;
-  // Writes the device screen, as drawn since the last present, as a PNG file.
-  virtual bool saveScreenshot(const std::string& pngPath) = 0;
+  // Writes the device screen, as drawn since the last present: a JPEG file
+  // for a name ending in ".jpg" or ".jpeg", a PNG file otherwise.
+  virtual bool saveScreenshot(const std::string& path) = 0;
 };
 
 }  // namespace engine

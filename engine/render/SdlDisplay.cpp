@@ -62,14 +62,15 @@ class SdlDisplay : public Display {
 
   void present() override { SDL_RenderPresent(sdl_); }
 
-  bool saveScreenshot(const std::string& pngPath) override {
+  bool saveScreenshot(const std::string& path) override {
     std::vector<uint8_t> rgba;
     if (!renderer_->readScreenPixels(rgba)) {
-      log("cannot read the screen for \"%s\": %s", pngPath.c_str(), SDL_GetError());
+      log("cannot read the screen for \"%s\": %s", path.c_str(), SDL_GetError());
       return false;
     }
     const SDL_Rect& rect = renderer_->screenRect();
-    return writePng(pngPath, rect.w, rect.h, rgba);
+    const bool jpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
+    return jpeg ? writeJpeg(path, rect.w, rect.h, rgba) : writePng(path, rect.w, rect.h, rgba);
   }
 
  private:

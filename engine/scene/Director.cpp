@@ -108,6 +108,7 @@ void Director::runWithScene(RefPtr<Scene> scene) {
   }
   running_ = std::move(scene);
   running_->onEnter();
+  notifications_->post(kSceneEntered);
 }
 
 void Director::replaceScene(RefPtr<Scene> scene) { pending_ = std::move(scene); }
@@ -122,6 +123,7 @@ void Director::applyPendingScene() {
   }
   running_ = std::move(next);
   running_->onEnter();
+  notifications_->post(kSceneEntered);
 }
 
 void Director::drawScene() {

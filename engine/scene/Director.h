@@ -75,6 +75,8 @@ class Director {
   bool isInStep() const { return inStep_; }
 
   // --- scenes ---
+  // Posted to the notification centre once a new scene has entered.
+  static constexpr const char* kSceneEntered = "director_scene_entered";
   // Enters the first scene at once.
   void runWithScene(RefPtr<Scene> scene);
   // Takes effect at the end of the current step (or of the next one when

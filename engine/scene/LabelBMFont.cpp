@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/VertexColor.h"
 
@@ -11,13 +12,13 @@ LabelBMFont::LabelBMFont(RefPtr<BitmapFont> font) : font_(std::move(font)) { set
 
 RefPtr<LabelBMFont> LabelBMFont::create(const std::string& text, const std::string& fntFile) {
   RefPtr<BitmapFont> font = BitmapFont::load(fntFile);
-  if (!font) return nullptr;
+  if (!font) log("label \"%s\": font \"%s\" unusable, drawn empty", text.c_str(), fntFile.c_str());
   return createWithFont(text, std::move(font));
 }
 
 RefPtr<LabelBMFont> LabelBMFont::createWithFont(const std::string& text, RefPtr<BitmapFont> font) {
-  if (!font) return nullptr;
-  auto label = makeRef<LabelBMFont>(std::move(font));
+  // Without a font the label still holds its text and place; it draws nothing.
+  auto label = makeRef<LabelBMFont>(font ? std::move(font) : makeRef<BitmapFont>());
   label->setString(text);
   return label;
 }

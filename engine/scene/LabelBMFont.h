@@ -16,7 +16,8 @@ namespace engine {
 
 class LabelBMFont : public Node, public TextNode {
  public:
-  // Null (and a log line) when the font cannot be loaded.
+  // When the font is missing or damaged: a label that keeps its text but
+  // draws nothing, and a log line.
   static RefPtr<LabelBMFont> create(const std::string& text, const std::string& fntFile);
   static RefPtr<LabelBMFont> createWithFont(const std::string& text, RefPtr<BitmapFont> font);
 

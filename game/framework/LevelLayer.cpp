@@ -9,7 +9,6 @@
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
-#include "engine/base/NumberText.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
@@ -25,6 +24,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/framework/BotTouch.h"
 #include "game/framework/PauseLayer.h"
 #include "game/framework/SpriteDef.h"
@@ -335,8 +335,8 @@ void LevelLayer::minusCoinAnimate() {
       engine::DelayTime::create(0.7f),
       engine::Hide::create(),
   }));
-  const int coins = engine::parseLeadingInt(Common::getDataByKey(keys::kCoinCount));
-  Common::saveDataByKeyValue(keys::kCoinCount, engine::format("%d", coins - 1));
+  const int coins = getIntByKey(keys::kCoinCount);
+  Common::saveDataByKeyValue(keys::kCoinCount, engine::format("%d", addToCount(coins, -1)));
 }
 
 void LevelLayer::disableTouch() {
@@ -366,8 +366,8 @@ void LevelLayer::instantFail(float) { playEffect("instantFail.mp3"); }
 void LevelLayer::instantOutDetail() {
   auto& director = engine::Director::shared();
   if (inArcadeRun()) {
-    const int failed = engine::parseLeadingInt(Common::getDataByKey(keys::kArcadeFailed));
-    Common::saveDataByKeyValue(keys::kArcadeFailed, engine::format("%d", failed + 1));
+    const int failed = getIntByKey(keys::kArcadeFailed);
+    Common::saveDataByKeyValue(keys::kArcadeFailed, engine::format("%d", addToCount(failed, 1)));
     director.replaceScene(FailLayer::scene(""));
     return;
   }

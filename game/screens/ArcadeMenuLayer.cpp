@@ -8,12 +8,12 @@
 #include "engine/action/MoveActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
 #include "game/screens/ArcadeChoice.h"
@@ -111,7 +111,7 @@ void ArcadeMenuLayer::onEnter() {
 void ArcadeMenuLayer::showStageCard() {
   auto card = engine::Sprite::create("arcade_border.png");
   card->setPosition(960, 568);
-  const int reached = engine::parseLeadingInt(Common::getDataByKey(keys::kArcadeReached));
+  const int reached = getIntByKey(keys::kArcadeReached);
   auto stage = KVAnimationTool::spriteFromPng("arcade_level", "arcade_level", reached);
   stage->setPosition(307, 400);
   card->addChild(stage);

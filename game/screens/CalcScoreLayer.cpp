@@ -88,8 +88,11 @@ void CalcScoreLayer::onEnter() {
 void CalcScoreLayer::grade() {
   LevelManager& manager = *LevelManager::sharedLevelManager();
   rank = rankForScore(engine::parseLeadingDouble(scoreString), manager.currentLevel.scores);
+  // The whole result is one write, so a kill leaves all of it or none.
+  Common::SaveBatch result;
   isNewRecord = manager.isArcade ? saveArcadeResult(manager.currentLevel, scoreString, rank)
                                  : saveStageResult(manager, scoreString, rank);
+  payTopRankCoins(rank);
 }
 
 void CalcScoreLayer::calcAnimate(float) {
@@ -173,8 +176,6 @@ void CalcScoreLayer::showCoinAward() {
   addChild(addCoin);
   addCoin->runAction(engine::Sequence::create(
       {engine::DelayTime::create(4.2f), engine::Show::create(), engine::ScaleTo::create(0.3f, 1)}));
-
-  payTopRankCoins(rank);
 }
 
 void CalcScoreLayer::scoreLabelAnimate(float) {

@@ -8,7 +8,6 @@
 #include "engine/action/MoveActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
@@ -17,6 +16,7 @@
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
 #include "game/screens/IntroLayer.h"
@@ -35,7 +35,7 @@ constexpr int kArcadeLives = 4;
 
 bool inArcadeRun() { return LevelManager::sharedLevelManager()->isArcade != 0; }
 
-int arcadeFailures() { return engine::parseLeadingInt(Common::getDataByKey(keys::kArcadeFailed)); }
+int arcadeFailures() { return getIntByKey(keys::kArcadeFailed); }
 
 }  // namespace
 

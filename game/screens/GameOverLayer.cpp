@@ -1,7 +1,6 @@
 #include "game/screens/GameOverLayer.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
@@ -10,6 +9,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/screens/ArcadeRunGrade.h"
 #include "game/screens/IntroLayer.h"
@@ -47,7 +47,7 @@ GameOverLayer::GameOverLayer() {
   addLabel(this, "REACHED STAGE", 50, red, {320, top - 250});
 
   // Frame k of the stage pictures reads as stage k + 1.
-  const int reached = engine::parseLeadingInt(Common::getDataByKey(keys::kArcadeReached));
+  const int reached = getIntByKey(keys::kArcadeReached);
   if (reached > 0) {
     auto stage = KVAnimationTool::spriteFromPng("arcade_level", "arcade_level", reached - 1);
     stage->setPosition(320, 568);
@@ -60,11 +60,14 @@ GameOverLayer::GameOverLayer() {
 }
 
 void GameOverLayer::homeItemClicked(engine::MenuItem*) {
-  Common::saveDataByKeyValue(keys::kArcadeReached, "0");
-  Common::saveDataByKeyValue(keys::kArcadeFailed, "0");
-  for (const Level& level : LevelManager::sharedLevelManager()->levels) {
-    Common::saveDataByKeyValue(keys::arcadeScore(level.name), "");
-    Common::saveDataByKeyValue(keys::arcadeRank(level.name), "");
+  {
+    Common::SaveBatch clearRun;
+    Common::saveDataByKeyValue(keys::kArcadeReached, "0");
+    Common::saveDataByKeyValue(keys::kArcadeFailed, "0");
+    for (const Level& level : LevelManager::sharedLevelManager()->levels) {
+      Common::saveDataByKeyValue(keys::arcadeScore(level.name), "");
+      Common::saveDataByKeyValue(keys::arcadeRank(level.name), "");
+    }
   }
   engine::Audio::shared().playEffect("click.mp3");
   engine::Director::shared().replaceScene(IntroLayer::scene());

@@ -128,8 +128,11 @@ void IAPLayer::exchangeItemClicked(engine::MenuItem*) {
 void IAPLayer::shareItemClicked(engine::MenuItem*) {
   engine::Audio::shared().playEffect("click.mp3");
   if (!Common::getDataByKey(keys::kFiveStar).empty()) return;
-  Common::saveDataByKeyValue(keys::kFiveStar, "1");
-  saveIntByKey(keys::kCoinCount, getIntByKey(keys::kCoinCount) + kReward);
+  {
+    Common::SaveBatch reward;
+    Common::saveDataByKeyValue(keys::kFiveStar, "1");
+    saveIntByKey(keys::kCoinCount, addToCount(getIntByKey(keys::kCoinCount), kReward));
+  }
   refreshKeyCoinCount();
   showNotice(*this, "give_coin");
 }

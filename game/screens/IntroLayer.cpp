@@ -10,6 +10,7 @@
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/screens/ImageButton.h"
 #include "game/screens/ShareCapture.h"
@@ -70,22 +71,29 @@ void IntroLayer::onEnter() {
   auto coin = engine::Sprite::create("home_coin.png");
   coin->setPosition(origin.x + 581, origin.y + 165);
   addChild(coin);
-  auto label = engine::LabelTTF::create(Common::getDataByKey(keys::kCoinCount), "AvenirNextCondensed-Heavy", 50);
+  auto label =
+      engine::LabelTTF::create(countText(Common::getDataByKey(keys::kCoinCount)), "AvenirNextCondensed-Heavy", 50);
   label->setPosition(origin.x + 582, origin.y + 163);
   coinLabel = label.get();
   addChild(label);
 
-  if (Common::getDataByKey(keys::kFirstLaunch).empty()) grantFirstLaunch();
+  // A store that could not be read is no first launch: the grant would
+  // overwrite the player's balance once the store can be written again.
+  if (Common::getDataByKey(keys::kFirstLaunch).empty() && Common::savedDataIsKnown()) grantFirstLaunch();
   applySoundSwitch();
+  Common::tellIfSavingFails();
   engine::Audio::shared().playBackgroundMusic("bg_all.mp3", true);
 }
 
 void IntroLayer::grantFirstLaunch() {
-  Common::saveDataByKeyValue(keys::kFirstLaunch, "1");
-  Common::saveDataByKeyValue(keys::kCoinCount, "10");
-  Common::saveDataByKeyValue(keys::kKeyCount, "1");
+  {
+    Common::SaveBatch grant;
+    Common::saveDataByKeyValue(keys::kFirstLaunch, "1");
+    Common::saveDataByKeyValue(keys::kCoinCount, "10");
+    Common::saveDataByKeyValue(keys::kKeyCount, "1");
+    Common::setSoundSwitch(1);
+  }
   coinLabel->setString("10");
-  Common::setSoundSwitch(1);
 
   auto welcome = WelcomeLayer::create();
   welcome->setPosition(0, 1136);

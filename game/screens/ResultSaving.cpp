@@ -1,16 +1,14 @@
 #include "game/screens/ResultSaving.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/NumberText.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/SavedNumber.h"
 
 namespace quillop {
 namespace {
 
-int savedInt(const std::string& key) { return engine::parseLeadingInt(Common::getDataByKey(key)); }
-void saveInt(const std::string& key, int value) { Common::saveDataByKeyValue(key, engine::format("%d", value)); }
 
 // The last level of pages 1 to 3 opens the next page only by the page rule.
 bool isLastOfAnEarlyPage(int index) { return index == 5 || index == 11 || index == 17; }
@@ -25,15 +23,15 @@ bool isBetterScore(const std::string& score, const std::string& best, bool moreI
 
 bool saveArcadeResult(const Level& level, const std::string& score, int rank) {
   Common::saveDataByKeyValue(keys::arcadeScore(level.name), score);
-  const bool isNewRecord = rank < savedInt(keys::arcadeRank(level.name));
-  saveInt(keys::arcadeRank(level.name), rank);
+  const bool isNewRecord = rank < engine::parseLeadingInt(Common::getDataByKey(keys::arcadeRank(level.name)));
+  saveIntByKey(keys::arcadeRank(level.name), rank);
   if (rank == 6) {
-    saveInt(keys::kArcadeFailed, savedInt(keys::kArcadeFailed) + 1);
+    saveIntByKey(keys::kArcadeFailed, addToCount(getIntByKey(keys::kArcadeFailed), 1));
     return isNewRecord;
   }
-  const int reached = savedInt(keys::kArcadeReached) + 1;
-  saveInt(keys::kArcadeReached, reached);
-  if (savedInt(keys::kArcadeBest) < reached) saveInt(keys::kArcadeBest, reached);
+  const int reached = addToCount(getIntByKey(keys::kArcadeReached), 1);
+  saveIntByKey(keys::kArcadeReached, reached);
+  if (getIntByKey(keys::kArcadeBest) < reached) saveIntByKey(keys::kArcadeBest, reached);
   return isNewRecord;
 }
 
@@ -51,7 +49,7 @@ bool saveStageResult(const LevelManager& manager, const std::string& score, int 
   }
 
   const std::string bestRank = Common::getDataByKey(keys::levelRank(name));
-  if (bestRank.empty() || rank < engine::parseLeadingInt(bestRank)) saveInt(keys::levelRank(name), rank);
+  if (bestRank.empty() || rank < engine::parseLeadingInt(bestRank)) saveIntByKey(keys::levelRank(name), rank);
 
   openPagesByTopRanks(manager.levels);
   return isNewRecord;
@@ -80,7 +78,7 @@ void openPagesByTopRanks(const std::vector<Level>& levels) {
 }
 
 void payTopRankCoins(int rank) {
-  if (rank == 0) saveInt(keys::kCoinCount, savedInt(keys::kCoinCount) + 2);
+  if (rank == 0) saveIntByKey(keys::kCoinCount, addToCount(getIntByKey(keys::kCoinCount), 2));
 }
 
 }  // namespace quillop

@@ -49,8 +49,11 @@ void offerKeyForCoins(engine::Node& screen, AlertViewDelegate* delegate, int pri
 }
 
 void buyKeyForCoins(engine::Node& screen, BalanceLabels& balances, int price) {
-  saveIntByKey(keys::kKeyCount, getIntByKey(keys::kKeyCount) + 1);
-  saveIntByKey(keys::kCoinCount, getIntByKey(keys::kCoinCount) - price);
+  {
+    Common::SaveBatch trade;
+    saveIntByKey(keys::kKeyCount, addToCount(getIntByKey(keys::kKeyCount), 1));
+    saveIntByKey(keys::kCoinCount, addToCount(getIntByKey(keys::kCoinCount), -price));
+  }
   balances.refresh();
   showNotice(screen, "exchange_success");
 }

@@ -14,14 +14,23 @@ bool parsePositive(std::string_view text, int& out) {
   return true;
 }
 
+// Shapes from 1:3 (three times as tall as wide) to 3:1.
 bool parseAspect(std::string_view text, DesktopOptions& options) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
   int w = 0, h = 0;
   if (!parsePositive(text.substr(0, colon), w) || !parsePositive(text.substr(colon + 1), h)) return false;
+  if (static_cast<long long>(w) * 3 < h || static_cast<long long>(h) * 3 < w) return false;
   options.aspectWidth = w;
   options.aspectHeight = h;
   return true;
+}
+
+bool isImageName(std::string_view name) {
+  for (std::string_view ending : {".png", ".jpg", ".jpeg"}) {
+    if (name.size() > ending.size() && name.ends_with(ending)) return true;
+  }
+  return false;
 }
 
 bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || lang == "ko" || lang == "ja"; }
@@ -30,9 +39,9 @@ bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || 
 
 const char* desktopUsage() {
   return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
-         "               [--frames N] [--screenshot FILE.png]\n"
-         "  --aspect      shape of the device screen inside the window (default 9:16; 3:4 tablet, 2:3)\n"
-         "  --frames      quit after N frames, saving --screenshot first\n"
+         "               [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
+         "  --aspect      shape of the device screen inside the window, 1:3 to 3:1 (default 9:16; 3:4 tablet)\n"
+         "  --frames      quit after N frames, saving --screenshot first (a screenshot alone: after 1 frame)\n"
          "  F11 toggles full screen; arrow keys or A/D tilt\n";
 }
 
@@ -52,7 +61,7 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
     } else if (flag == "--aspect") {
       const std::string_view v = value();
       if (!parseAspect(v, options)) {
-        error = "--aspect wants W:H with positive whole numbers, not \"" + std::string(v) + "\"";
+        error = "--aspect wants W:H with positive whole numbers, from 1:3 to 3:1, not \"" + std::string(v) + "\"";
         return false;
       }
     } else if (flag == "--lang") {
@@ -73,12 +82,19 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
         return false;
       }
     } else if (flag == "--screenshot") {
-      options.screenshot = value();
+      const std::string_view v = value();
+      if (!isImageName(v)) {
+        error = "--screenshot wants a file name ending in .png or .jpg, not \"" + std::string(v) + "\"";
+        return false;
+      }
+      options.screenshot = v;
     } else {
       error = "unknown option \"" + std::string(flag) + "\"";
       return false;
     }
   }
+  // A screenshot alone is taken after the first frame.
+  if (!options.screenshot.empty() && options.frames == 0) options.frames = 1;
   return true;
 }
 

@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/DeviceLanguage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/AssetCheck.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -34,6 +36,15 @@ std::string systemLocale() {
   return "en";
 }
 
+// SDL falls back to drivers that show nothing when no display answers; only
+// a script that asks for one of them (screenshots) means to run that way.
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,22 +59,36 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
+  if (const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
+      !problem.empty()) {
+    std::fprintf(stderr, "quillop: %s\n", problem.c_str());
+    return 1;
+  }
+
   // The mouse acts as one finger; a touch screen's fingers stay fingers.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "quillop: no video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "quillop: no display to open a window on: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!hasDisplay()) {
+    std::fprintf(stderr,
+                 "quillop: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                 "SDL_VIDEODRIVER=offscreen draws without one, for --screenshot\n");
+    SDL_Quit();
     return 1;
   }
   int width = 0, height = 0;
   portraitWindowSize(options, width, height);
   auto display = engine::Display::openWindow("Quillop", width, height);
   if (!display) {
+    std::fprintf(stderr, "quillop: cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();
     return 1;
   }
 
-  if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
   if (!options.dataDir.empty()) engine::FileUtils::shared().setWritablePath(options.dataDir);
   engine::setDeviceLanguage(engine::languageFromLocale(options.language.empty() ? systemLocale() : options.language));
   if (auto mixer = engine::MixerAudio::open()) {

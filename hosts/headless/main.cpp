@@ -1,7 +1,10 @@
 // quillop-headless: runs a script on the fixed clock with no window.
 // Usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT   (SCRIPT "-" reads standard input)
 // --demo runs the engine's demo scene instead of the game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -47,9 +50,14 @@ int main(int argc, char** argv) {
   }
 
   if (scriptPath == "-") return runner.run(std::cin, std::cout, options);
-  std::ifstream script(scriptPath);
+  std::error_code ec;
+  if (std::filesystem::is_directory(scriptPath, ec)) {
+    std::fprintf(stderr, "quillop-headless: %s is a folder, not a script\n", scriptPath.c_str());
+    return headless::kScriptError;
+  }
+  std::ifstream script(scriptPath, std::ios::binary);
   if (!script) {
-    std::fprintf(stderr, "quillop-headless: cannot read %s\n", scriptPath.c_str());
+    std::fprintf(stderr, "quillop-headless: cannot read %s: %s\n", scriptPath.c_str(), std::strerror(errno));
     return headless::kScriptError;
   }
   return runner.run(script, std::cout, options);

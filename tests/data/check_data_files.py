@@ -16,6 +16,7 @@ STRING_KEYS = {
     "exchange_success", "exchange_coin", "your_score", "least_score",
     "give_coin", "exchange_key", "key_lack", "give_me_five", "exchange_tips",
     "coin_key_exchange", "share_brief", "use_key_hint", "welcome",
+    "save_failed_disk_full", "save_failed_no_permission", "save_failed",
 }
 
 LEVEL_FIELDS = {

@@ -107,7 +107,8 @@ PROMPT = (33, 500, 333)
 STORE_ROW = (24, 270, 60)
 STRING_BOXES = {
     **dict.fromkeys(["coin_lack", "arcade_continue", "buy_key_hint", "exchange_success", "exchange_coin",
-                     "give_coin", "exchange_key", "key_lack", "use_key_hint"], PROMPT),
+                     "give_coin", "exchange_key", "key_lack", "use_key_hint", "save_failed_disk_full",
+                     "save_failed_no_permission", "save_failed"], PROMPT),
     **dict.fromkeys(["give_me_five", "exchange_tips", "coin_key_exchange"], STORE_ROW),
     "welcome": (33, 500, 500),
     "calculating": (50, DESIGN_WIDTH, 80),  # one line

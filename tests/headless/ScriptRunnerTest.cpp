@@ -109,18 +109,50 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, ScriptOutcome,
     ::testing::Values(Outcome{"step 1\nsize 640 960", kScriptError, "2: size: only allowed before the first scene starts\n"},
                       Outcome{"wait 0,5", kScriptError, "1: wait: expected a number, got \"0,5\"\n"},
-                      Outcome{"wait -1", kScriptError, "1: wait: expected a number that is not negative, got \"-1\"\n"},
+                      Outcome{"wait -1", kScriptError, "1: wait: expected a number from 0 to 86400, got \"-1\"\n"},
                       Outcome{"step 1.5", kScriptError, "1: step: expected a whole number, got \"1.5\"\n"},
-                      Outcome{"step -1", kScriptError, "1: step: between 0 and a day of steps, please\n"},
+                      Outcome{"step -1", kScriptError, "1: step: expected a whole number from 0 to 5184000, got \"-1\"\n"},
                       Outcome{"lang fr", kScriptError, "1: lang: expected en|zh|ko|ja, got \"fr\"\n"},
                       Outcome{"aspect 16", kScriptError, "1: aspect: expected W:H, got \"16\"\n"},
                       Outcome{"aspect 0:4", kScriptError, "1: aspect: both sides must be positive, got \"0:4\"\n"},
-                      Outcome{"size 0 100", kScriptError, "1: size: the screen must be 1 to 16384 pixels each way\n"},
+                      Outcome{"size 0 100", kScriptError, "1: size: expected a whole number from 1 to 16384, got \"0\"\n"},
                       Outcome{"down 1 10 10 extra", kScriptError, "1: usage: down ID X Y\n"},
-                      Outcome{"down -2 10 10", kScriptError, "1: down: finger ids run from 0 to 1000\n"},
+                      Outcome{"down -2 10 10", kScriptError, "1: down: expected a whole number from 0 to 1000, got \"-2\"\n"},
+                      // Numbers past what the command can take are refused, not wrapped.
+                      Outcome{"step 99999999999", kScriptError,
+                              "1: step: expected a whole number from 0 to 5184000, got \"99999999999\"\n"},
+                      Outcome{"seed 99999999999999999999", kScriptError,
+                              "1: seed: expected a whole number, got \"99999999999999999999\"\n"},
+                      Outcome{"tap 1e300 10", kScriptError, "1: tap: expected a number from -1e+06 to 1e+06, got \"1e300\"\n"},
+                      Outcome{"aspect 1:100000", kScriptError, "1: aspect: the screen must be 1 to 16384 pixels each way\n"},
                       Outcome{"expect label \"open", kScriptError, "1: unterminated quote\n"},
                       Outcome{"screenshot shot.jpg", kScriptError,
                               "1: screenshot: the file name must end in .png, got \"shot.jpg\"\n"}));
+
+TEST_F(ScriptRunnerTest, ANumberOutOfRangeOnTheLastLineStopsTheScriptBeforeAnythingRuns) {
+  EXPECT_EQ(run("tap 100 100\nstep 1\nwait 100000"), kScriptError);
+  EXPECT_EQ(output.str(), "3: wait: expected a number from 0 to 86400, got \"100000\"\n");
+  EXPECT_EQ(launches, 0);
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(run("\xEF\xBB\xBF" "expect scene ProbeLayer\n"), kPassed) << output.str();
+}
+
+TEST_F(ScriptRunnerTest, ALineOverTheLengthLimitIsAScriptErrorNamingTheLimit) {
+  EXPECT_EQ(run("step 1\n" + std::string(70000, 'x') + "\nstep 1"), kScriptError);
+  EXPECT_EQ(output.str(), "2: a line may hold at most 65536 characters\n");
+  EXPECT_EQ(launches, 0);
+}
+
+TEST_F(ScriptRunnerTest, MessagesCutLongLines) {
+  const std::string word(5000, 'w');
+  EXPECT_EQ(run("expect label " + word), kExpectFailed);
+  const std::string out = output.str();
+  EXPECT_LT(out.size(), 400u) << out;
+  EXPECT_EQ(out.rfind("1: expect label www", 0), 0u) << out;
+  EXPECT_NE(out.find("...\n"), std::string::npos) << out;
+}
 
 TEST_F(ScriptRunnerTest, AnUnknownCommandStopsTheScriptBeforeAnythingRuns) {
   EXPECT_EQ(run("tap 100 100\n\nfrobnicate now"), kScriptError);

@@ -56,8 +56,11 @@ void ArcadeContinueLayer::yesItemClicked(engine::MenuItem*) {
     engine::Director::shared().replaceScene(IAPLayer::scene(engine::Director::shared().getVisibleSize().height - 1380, false));
     return;
   }
-  saveIntByKey(keys::kCoinCount, coins - kContinueCost);
-  saveIntByKey(keys::kArcadeFailed, 0);
+  {
+    Common::SaveBatch continuing;
+    saveIntByKey(keys::kCoinCount, coins - kContinueCost);
+    saveIntByKey(keys::kArcadeFailed, 0);
+  }
   LevelManager::sharedLevelManager()->isArcade = 1;
   engine::Director::shared().replaceScene(ArcadeMenuLayer::scene());
 }

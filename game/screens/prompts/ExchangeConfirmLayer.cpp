@@ -40,8 +40,11 @@ void ExchangeConfirmLayer::yesMenuClicked(engine::MenuItem*) {
   // The balance is read now, not when the prompt opened: without a key there is nothing to trade.
   const int keyCount = getIntByKey(keys::kKeyCount);
   if (keyCount >= 1) {
-    saveIntByKey(keys::kKeyCount, keyCount - 1);
-    saveIntByKey(keys::kCoinCount, getIntByKey(keys::kCoinCount) + kCoinsForAKey);
+    {
+      Common::SaveBatch trade;
+      saveIntByKey(keys::kKeyCount, keyCount - 1);
+      saveIntByKey(keys::kCoinCount, addToCount(getIntByKey(keys::kCoinCount), kCoinsForAKey));
+    }
     if (owner) {
       owner->refreshKeyCoinCount();
       owner->addChild(AlertView::create("tips_title_tips.png", Common::getLocalString("exchange_success"), nullptr, 0));

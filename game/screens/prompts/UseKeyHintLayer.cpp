@@ -51,8 +51,11 @@ void UseKeyHintLayer::yesItemClicked(engine::MenuItem*) {
     prompt::close(*this);
     return;
   }
-  saveIntByKey(keys::levelState(levels->levels[next].name), 1);
-  saveIntByKey(keys::kKeyCount, keyCount - 1);
+  {
+    Common::SaveBatch unlock;
+    saveIntByKey(keys::levelState(levels->levels[next].name), 1);
+    saveIntByKey(keys::kKeyCount, keyCount - 1);
+  }
   levels->isArcade = 0;
   engine::Director::shared().replaceScene(MenuLayer::scene());
   prompt::close(*this);

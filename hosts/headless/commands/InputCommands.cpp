@@ -7,23 +7,20 @@
 namespace headless {
 namespace {
 constexpr double kLongestDrag = 3600;
+constexpr long long kMostFingerId = 1000;
 
 using FingerEvent = void (engine::StepDriver::*)(int, engine::Vec2);
 
 CommandHandler finger(FingerEvent event) {
   return [event](ScriptSession& session, const CommandArgs& args) {
-    const long long id = args.integer(0);
-    if (id < 0 || id > 1000) throw ScriptError(args.command() + ": finger ids run from 0 to 1000");
-    (session.driver().*event)(static_cast<int>(id), args.point(1));
+    (session.driver().*event)(static_cast<int>(args.integer(0)), args.point(1));
   };
 }
 
 void tap(ScriptSession& session, const CommandArgs& args) { session.driver().tap(args.point(0)); }
 
 void drag(ScriptSession& session, const CommandArgs& args) {
-  const double seconds = args.amount(4);
-  if (seconds > kLongestDrag) throw ScriptError("drag: a drag lasts at most an hour");
-  session.driver().drag(args.point(0), args.point(2), static_cast<float>(seconds));
+  session.driver().drag(args.point(0), args.point(2), static_cast<float>(args.number(4)));
 }
 
 void tilt(ScriptSession& session, const CommandArgs& args) {
@@ -32,12 +29,17 @@ void tilt(ScriptSession& session, const CommandArgs& args) {
 }  // namespace
 
 void addInputCommands(CommandTable& table) {
-  table.add("tap X Y", When::OnStage, tap);
-  table.add("down ID X Y", When::OnStage, finger(&engine::StepDriver::down));
-  table.add("move ID X Y", When::OnStage, finger(&engine::StepDriver::move));
-  table.add("up ID X Y", When::OnStage, finger(&engine::StepDriver::up));
-  table.add("drag X1 Y1 X2 Y2 S", When::OnStage, drag);
-  table.add("tilt X Y Z", When::OnStage, tilt);
+  // Far past any screen, near enough that a float keeps it exact to a point.
+  const ArgumentRule coordinate = number(-1e6, 1e6);
+  const ArgumentRule id = wholeNumber(0, kMostFingerId);
+  const ArgumentRule g = number(-1000, 1000);
+  table.add("tap X Y", When::OnStage, tap, {coordinate, coordinate});
+  table.add("down ID X Y", When::OnStage, finger(&engine::StepDriver::down), {id, coordinate, coordinate});
+  table.add("move ID X Y", When::OnStage, finger(&engine::StepDriver::move), {id, coordinate, coordinate});
+  table.add("up ID X Y", When::OnStage, finger(&engine::StepDriver::up), {id, coordinate, coordinate});
+  table.add("drag X1 Y1 X2 Y2 S", When::OnStage, drag,
+            {coordinate, coordinate, coordinate, coordinate, number(0, kLongestDrag)});
+  table.add("tilt X Y Z", When::OnStage, tilt, {g, g, g});
 }
 
 }  // namespace headless

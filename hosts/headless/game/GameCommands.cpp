@@ -1,10 +1,14 @@
 #include "hosts/headless/game/GameCommands.h"
 
+#include <climits>
+
 #include "engine/base/DeviceLanguage.h"
 #include "engine/base/NumberText.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/AssetCheck.h"
 #include "game/core/Base64.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
@@ -31,6 +35,8 @@ int languageCode(const std::string& language) {
 }
 
 void launchGame(ScriptSession& session) {
+  const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
+  if (!problem.empty()) throw ScriptError(problem);
   engine::setDeviceLanguage(languageCode(session.language()));
   quillop::nativeRendererInit(static_cast<int>(engine::Director::shared().getFrameSize().width),
                               static_cast<int>(engine::Director::shared().getFrameSize().height));
@@ -120,26 +126,26 @@ void addGameCommands(ScriptRunner& runner) {
   table.add("set KEY VALUE", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     Common::saveDataByKeyValue(args.text(0), args.text(1));
   });
+  const ArgumentRule anInt = wholeNumber(INT_MIN, INT_MAX);
   table.add("setint KEY N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     engine::SettingsStore::shared().setInteger(args.text(0), static_cast<int>(args.integer(1)));
-    engine::SettingsStore::shared().flush();
-  });
+  }, {{}, anInt});
   table.add("arcade 0|1", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     LevelManager::sharedLevelManager()->isArcade = static_cast<int>(args.integer(0));
   });
   table.add("current N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     LevelManager::sharedLevelManager()->setCurrentLevel(static_cast<int>(args.integer(0)));
-  });
+  }, {anInt});
   table.add("expect key KEY VALUE", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     expectEqual(Common::getDataByKey(args.text(0)), args.text(1));
   });
   table.add("expect int KEY N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     expectEqual(std::to_string(engine::SettingsStore::shared().getInteger(args.text(0))),
                 std::to_string(args.integer(1)));
-  });
+  }, {{}, anInt});
   table.add("expect current N", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     expectEqual(std::to_string(LevelManager::sharedLevelManager()->getCurrentLeve()), std::to_string(args.integer(0)));
-  });
+  }, {anInt});
   table.add("expect arcade 0|1", When::Anytime, [](ScriptSession&, const CommandArgs& args) {
     expectEqual(std::to_string(LevelManager::sharedLevelManager()->isArcade), args.text(0));
   });

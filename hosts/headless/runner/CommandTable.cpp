@@ -37,19 +37,42 @@ std::string joined(const std::vector<std::string>& words, size_t count) {
 }
 }  // namespace
 
+ArgumentRule wholeNumber(long long least, long long most) {
+  return [least, most](const CommandArgs& args, size_t i) {
+    const long long value = args.integer(i);
+    if (value < least || value > most) {
+      throw ScriptError(args.command() + ": expected a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(most) + ", got \"" + args.text(i) + "\"");
+    }
+  };
+}
+
+ArgumentRule number(double least, double most) {
+  return [least, most](const CommandArgs& args, size_t i) {
+    const double value = args.number(i);
+    if (value < least || value > most) {
+      std::ostringstream range;
+      range << least << " to " << most;
+      throw ScriptError(args.command() + ": expected a number from " + range.str() + ", got \"" + args.text(i) + "\"");
+    }
+  };
+}
+
 void Command::checkArguments(const std::vector<std::string>& args) const {
   if (args.size() < requiredCount || args.size() > parameters.size()) throw ScriptError("usage: " + usage);
+  const CommandArgs read(name, args);
   for (size_t i = 0; i < args.size(); ++i) {
     const auto choices = choicesOf(parameters[i]);
     if (!choices.empty() && std::find(choices.begin(), choices.end(), args[i]) == choices.end()) {
       throw ScriptError(name + ": expected " + parameters[i] + ", got \"" + args[i] + "\"");
     }
+    if (i < rules.size() && rules[i]) rules[i](read, i);
   }
 }
 
-void CommandTable::add(const std::string& usage, When when, CommandHandler run) {
+void CommandTable::add(const std::string& usage, When when, CommandHandler run, std::vector<ArgumentRule> rules) {
   const auto words = splitWords(usage);
-  Command command{{}, usage, when, std::move(run), {}, 0};
+  Command command{{}, usage, when, std::move(run), {}, 0, std::move(rules)};
   size_t i = 0;
   for (; i < words.size() && isNameWord(words[i]); ++i) command.name += (i ? " " : "") + words[i];
   if (command.name.empty()) throw std::logic_error("a command usage must start with its name: " + usage);

@@ -27,6 +27,14 @@ enum class When {
 
 using CommandHandler = std::function<void(ScriptSession&, const CommandArgs&)>;
 
+// What one argument must be, checked with the whole script before any line
+// runs; throws ScriptError naming the command when the word does not fit.
+using ArgumentRule = std::function<void(const CommandArgs& args, size_t index)>;
+// A whole number from `least` to `most`.
+ArgumentRule wholeNumber(long long least, long long most);
+// A number (decimals allowed) from `least` to `most`.
+ArgumentRule number(double least, double most);
+
 struct Command {
   std::string name;
   std::string usage;
@@ -34,15 +42,17 @@ struct Command {
   CommandHandler run;
   std::vector<std::string> parameters;
   size_t requiredCount = 0;
+  // By parameter position; an empty rule accepts any word.
+  std::vector<ArgumentRule> rules;
 
-  // Throws ScriptError when the words do not fit the usage line.
+  // Throws ScriptError when the words do not fit the usage line and the rules.
   void checkArguments(const std::vector<std::string>& args) const;
 };
 
 class CommandTable {
  public:
   // Adds a command; throws std::logic_error for a name already taken.
-  void add(const std::string& usage, When when, CommandHandler run);
+  void add(const std::string& usage, When when, CommandHandler run, std::vector<ArgumentRule> rules = {});
 
   struct Match {
     const Command* command;

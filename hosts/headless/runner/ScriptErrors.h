@@ -3,6 +3,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace headless {
 
@@ -17,6 +19,10 @@ class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A message with each of its lines cut to a readable length, so a huge
+// script line or word is not echoed whole.
+std::string cutForMessage(std::string_view text);
 
 enum ExitStatus : int { kPassed = 0, kExpectFailed = 1, kScriptError = 2 };
 

@@ -1,5 +1,7 @@
 #include "hosts/headless/runner/ScriptLine.h"
 
+#include <algorithm>
+
 #include "hosts/headless/runner/ScriptErrors.h"
 
 namespace headless {
@@ -12,6 +14,33 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 }  // namespace
+
+bool readScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* source = in.rdbuf();
+  for (;;) {
+    const int c = source ? source->sbumpc() : std::char_traits<char>::eof();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == kLongestLine) {
+      throw ScriptError("a line may hold at most " + std::to_string(kLongestLine) + " characters");
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+std::string cutForMessage(std::string_view text) {
+  constexpr size_t kLongestShown = 300;
+  std::string out;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    out += line.size() > kLongestShown ? std::string(line.substr(0, kLongestShown)) + "..." : std::string(line);
+    if (end < text.size()) out += '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return out;
+}
 
 ScriptLine splitLine(int number, std::string_view raw) {
   ScriptLine line{number, std::string(trimmed(raw)), {}};

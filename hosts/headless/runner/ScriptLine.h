@@ -3,6 +3,7 @@
 // Blank lines and lines whose first non-blank character is '#' hold no words.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,12 @@ struct ScriptLine {
 
 // Throws ScriptError for an unterminated quote or a quote inside a word.
 ScriptLine splitLine(int number, std::string_view line);
+
+inline constexpr size_t kLongestLine = 64 * 1024;
+inline constexpr size_t kLongestScript = 16 * 1024 * 1024;
+
+// Reads the next line without its end; false at the end of the script.
+// Throws ScriptError for a line longer than kLongestLine.
+bool readScriptLine(std::istream& in, std::string& line);
 
 }  // namespace headless

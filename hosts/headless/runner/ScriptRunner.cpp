@@ -31,18 +31,24 @@ ScriptRunner::ScriptRunner() { addEngineCommands(commands_); }
 int ScriptRunner::run(std::istream& script, std::ostream& out, const RunOptions& options) const {
   std::vector<PlannedLine> plan;
   int number = 0;
-  for (std::string text; std::getline(script, text);) {
-    ++number;
-    try {
+  size_t total = 0;
+  try {
+    for (std::string text; ++number, readScriptLine(script, text);) {
+      total += text.size() + 1;
+      if (total > kLongestScript) throw ScriptError("a script may hold at most 16 MiB");
+      // Editors on some systems start a UTF-8 file with a byte-order mark.
+      constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+      if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
       ScriptLine line = splitLine(number, text);
       if (line.words.empty()) continue;
       CommandTable::Match match = commands_.find(line.words);
       match.command->checkArguments(match.args);
       plan.push_back({std::move(line), std::move(match)});
-    } catch (const ScriptError& error) {
-      out << number << ": " << error.what() << '\n';
-      return kScriptError;
     }
+    if (script.bad()) throw ScriptError("the script cannot be read");
+  } catch (const ScriptError& error) {
+    out << number << ": " << cutForMessage(error.what()) << '\n';
+    return kScriptError;
   }
 
   std::optional<ScriptSession> session;
@@ -57,10 +63,14 @@ int ScriptRunner::run(std::istream& script, std::ostream& out, const RunOptions&
     try {
       runLine(*session, planned);
     } catch (const ExpectFailed& failure) {
-      session->say(planned.line.text + ": " + failure.what());
+      session->say(cutForMessage(planned.line.text + ": " + failure.what()));
       return kExpectFailed;
     } catch (const std::exception& error) {
-      session->say(error.what());
+      session->say(cutForMessage(error.what()));
+      return kScriptError;
+    } catch (...) {
+      // Returning, not unwinding past main, so the session removes its data folder.
+      session->say("stopped by an unknown error");
       return kScriptError;
     }
   }

@@ -1,6 +1,5 @@
 #include "hosts/headless/runner/ScriptSession.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/audio/RecordingAudio.h"
@@ -10,16 +9,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hosts/headless/runner/ScriptErrors.h"
+#include "hosts/headless/runner/TemporaryFolders.h"
 
 namespace headless {
-namespace {
-std::filesystem::path makeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quillop-headless-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw ScriptError("cannot create a temporary data folder");
-  return pattern;
-}
-}  // namespace
-
 ScriptSession::ScriptSession(std::ostream& out, HostHooks hooks, const std::string& dataDir)
     : out_(out), hooks_(std::move(hooks)) {
   engine::Director::shared().reset();
@@ -45,8 +37,7 @@ ScriptSession::~ScriptSession() {
   engine::Audio::install(nullptr);
   engine::FileUtils::shared().setWritablePath("");
   engine::SettingsStore::useFolder();
-  std::error_code ignored;
-  for (const auto& folder : temporaryFolders_) std::filesystem::remove_all(folder, ignored);
+  for (const auto& folder : temporaryFolders_) removeTemporaryFolder(folder);
 }
 
 void ScriptSession::say(const std::string& text) {

@@ -19,6 +19,21 @@ TEST(RecordingAudio, RapidTapsOfOneFileGetDistinctIdsAndAllKeepPlaying) {
   EXPECT_EQ(audio.started(), (Files{"tap.mp3", "tap.mp3", "tap.mp3"}));
 }
 
+TEST(RecordingAudio, ALongRunKeepsRecentLinesOnlyButRemembersEveryFileStarted) {
+  RecordingAudio audio;
+  const unsigned loop = audio.playEffect("first_loop.mp3", true);
+  for (int i = 0; i < 100000; ++i) audio.playEffect("tap.mp3");
+  audio.playBackgroundMusic("last.mp3");
+  EXPECT_LE(audio.calls().size(), 8192u);
+  EXPECT_LE(audio.started().size(), 8192u);
+  EXPECT_EQ(audio.started().back(), "last.mp3");
+  EXPECT_EQ(audio.calls().back(), "playBackgroundMusic last.mp3 loop=1");
+  EXPECT_TRUE(audio.wasStarted("first_loop.mp3"));
+  EXPECT_TRUE(audio.isEffectActive(loop));
+  audio.clearStarted();
+  EXPECT_FALSE(audio.wasStarted("first_loop.mp3"));
+}
+
 TEST(RecordingAudio, StoppingOneEffectLeavesTheOthers) {
   RecordingAudio audio;
   const unsigned alarm = audio.playEffect("alarm.mp3", true);

@@ -28,10 +28,13 @@ class SettingsStoreTest : public ::testing::Test {
   void TearDown() override { setLogSink({}); }
 
   std::string storePath() const { return (folder.path() / "settings.sqlite").string(); }
+  // The damaged databases moved aside, without their journal files.
   std::vector<fs::path> setAsideFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-      if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+      const std::string name = entry.path().filename().string();
+      const bool isJournal = name.ends_with("-wal") || name.ends_with("-shm");
+      if (name.find(".damaged-") != std::string::npos && !isJournal) found.push_back(entry.path());
     }
     return found;
   }
@@ -138,6 +141,8 @@ struct DamageCase {
   std::string label;
   // Turns a good store file into a damaged one.
   void (*damage)(const std::string& path);
+  // Of the 200 rows written before the damage, how many can still be read.
+  int salvagedAtLeast = 0;
 };
 
 class SettingsStoreDamageTest : public SettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -154,7 +159,16 @@ TEST_P(SettingsStoreDamageTest, DamagedFileIsSetAsideAndAFreshStoreWorks) {
   ASSERT_EQ(setAsideFiles().size(), 1u);
   EXPECT_EQ(setAsideFiles()[0].string(), store.setAsidePath());
   EXPECT_FALSE(logLines.empty());
-  EXPECT_EQ(store.getString("key0"), "");
+  // What could still be read came across intact, and was counted.
+  int present = 0;
+  for (int i = 0; i < 200; ++i) {
+    const std::string value = store.getString("key" + std::to_string(i));
+    if (value.empty()) continue;
+    EXPECT_EQ(value, std::string(100, 'v'));
+    ++present;
+  }
+  EXPECT_EQ(present, store.salvagedCount());
+  EXPECT_GE(present, GetParam().salvagedAtLeast);
   store.setString("after", "works");
   SettingsStore reopened(storePath());
   EXPECT_EQ(reopened.getString("after"), "works");
@@ -170,13 +184,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       DamageCase{"TruncatedHeader", [](const std::string& path) { fs::resize_file(path, 50); }},
                       DamageCase{"TruncatedPages",
-                                 [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2 + 7); }},
+                                 [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2 + 7); },
+                                 30},
                       DamageCase{"OverwrittenPages",
                                  [](const std::string& path) {
                                    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
                                    file.seekp(4096);
                                    file << std::string(8192, '\x5a');
-                                 }},
+                                 },
+                                 100},
                       DamageCase{"ForeignTrigger",
                                  [](const std::string& path) {
                                    sqlite3* db = nullptr;
@@ -186,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "settings BEGIN INSERT INTO log VALUES (new.value); END;",
                                                 nullptr, nullptr, nullptr);
                                    sqlite3_close(db);
-                                 }},
+                                 },
+                                 200},
                       DamageCase{"TableWithoutPrimaryKey",
                                  [](const std::string& path) {
                                    sqlite3* db = nullptr;

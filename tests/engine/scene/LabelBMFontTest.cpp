@@ -2,6 +2,7 @@
 // characters skipped, kerning, lines and alignment, pages per glyph.
 #include <gtest/gtest.h>
 
+#include "../io/AssetFolder.h"
 #include "../render/FntFixture.h"
 #include "engine/scene/LabelBMFont.h"
 
@@ -96,9 +97,31 @@ TEST(LabelBMFontTest, TintsWithColourAndOpacity) {
   EXPECT_EQ(c, (Color4B{128, 0, 0, 128})) << "premultiplied pages scale the colour too";
 }
 
-TEST(LabelBMFontTest, MissingFontFileGivesNoLabel) {
-  EXPECT_EQ(LabelBMFont::create("1", "no_such_font.fnt"), nullptr);
+struct BadFontCase {
+  const char* label;
+  // The .fnt file's text; null for no file at all.
+  const char* fnt;
+};
+
+class BadFontTest : public AssetFolderTest, public ::testing::WithParamInterface<BadFontCase> {};
+
+TEST_P(BadFontTest, GivesAnEmptyLabelThatKeepsItsTextAndSaysWhy) {
+  if (GetParam().fnt) writeFile("bad.fnt", std::string(GetParam().fnt));
+  auto label = LabelBMFont::create("012", "bad.fnt");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "012");
+  label->setString("345");
+  EXPECT_EQ(label->glyphCount(), 0u);
+  EXPECT_TRUE(drawn(*label).empty());
+  EXPECT_TRUE(logged("bad.fnt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, BadFontTest,
+    ::testing::Values(BadFontCase{"Missing", nullptr}, BadFontCase{"Garbage", "\x01\x02 not a font at all"},
+                      BadFontCase{"CutShort", "info face=\"x\" size=32\ncommon lineHeight=40 base=32 pages=1\n"},
+                      BadFontCase{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace engine::testing

@@ -237,7 +237,9 @@ TEST_P(TopRankCoins, PayTwoForRankZeroOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Ranks, TopRankCoins,
                          ::testing::Values(CoinCase{0, "", "2"}, CoinCase{0, "7", "9"}, CoinCase{1, "7", "7"},
-                                           CoinCase{6, "7", "7"}));
+                                           CoinCase{6, "7", "7"}, CoinCase{0, "2147483647", "2147483647"},
+                                           CoinCase{0, "2147483646", "2147483647"}, CoinCase{0, "-40", "2"},
+                                           CoinCase{0, "abc", "2"}));
 
 }  // namespace
 }  // namespace quillop

@@ -41,9 +41,28 @@ TEST(DesktopOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.screenshot, "s.png");
 }
 
+TEST(DesktopOptionsTest, AcceptsShapesFromOneByThreeToThreeByOne) {
+  for (const char* shape : {"1:3", "3:1", "9:20", "3:4", "16:9"}) {
+    DesktopOptions o;
+    std::string error;
+    EXPECT_TRUE(parse({"--aspect", shape}, o, error)) << shape << ": " << error;
+  }
+}
+
+TEST(DesktopOptionsTest, AScreenshotWithoutFramesIsTakenAfterTheFirstFrame) {
+  for (const char* name : {"shot.png", "shot.jpg", "shot.jpeg"}) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--screenshot", name}, o, error)) << error;
+    EXPECT_EQ(o.frames, 1) << name;
+  }
+}
+
+const std::string kAspectMistake = "--aspect wants W:H with positive whole numbers, from 1:3 to 3:1, not ";
+
 struct BadCase {
   std::vector<const char*> args;
-  const char* error;
+  std::string error;
 };
 
 class BadDesktopOptionsTest : public ::testing::TestWithParam<BadCase> {};
@@ -57,9 +76,14 @@ TEST_P(BadDesktopOptionsTest, ExplainsTheMistake) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadDesktopOptionsTest,
-    ::testing::Values(BadCase{{"--aspect", "916"}, "--aspect wants W:H with positive whole numbers, not \"916\""},
-                      BadCase{{"--aspect", "0:4"}, "--aspect wants W:H with positive whole numbers, not \"0:4\""},
-                      BadCase{{"--aspect", "3:x"}, "--aspect wants W:H with positive whole numbers, not \"3:x\""},
+    ::testing::Values(BadCase{{"--aspect", "916"}, kAspectMistake + "\"916\""},
+                      BadCase{{"--aspect", "0:4"}, kAspectMistake + "\"0:4\""},
+                      BadCase{{"--aspect", "3:x"}, kAspectMistake + "\"3:x\""},
+                      BadCase{{"--aspect", "1:4"}, kAspectMistake + "\"1:4\""},
+                      BadCase{{"--aspect", "10:3"}, kAspectMistake + "\"10:3\""},
+                      BadCase{{"--aspect", "1:2147483647"}, kAspectMistake + "\"1:2147483647\""},
+                      BadCase{{"--screenshot", "shot.gif"}, "--screenshot wants a file name ending in .png or .jpg, not \"shot.gif\""},
+                      BadCase{{"--screenshot", ".png"}, "--screenshot wants a file name ending in .png or .jpg, not \".png\""},
                       BadCase{{"--lang", "fr"}, "--lang wants en, zh, ko or ja, not \"fr\""},
                       BadCase{{"--frames", "-3"}, "--frames wants a positive number, not \"-3\""},
                       BadCase{{"--frames"}, "--frames needs a value"},

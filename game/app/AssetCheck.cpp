@@ -1,0 +1,22 @@
+#include "game/app/AssetCheck.h"
+
+#include <filesystem>
+
+namespace quillop {
+namespace {
+// Files every baked asset folder has: the texts and the first screen.
+constexpr const char* kMarkers[] = {"en.lproj/LocalString.plist", "en.lproj/Levels.plist", "home_play.png"};
+}  // namespace
+
+std::string missingAssetsMessage(const std::string& assetRoot) {
+  for (const char* marker : kMarkers) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(assetRoot) / marker, ec)) continue;
+    return "\"" + assetRoot + "\" holds no game assets (" + marker +
+           " is missing). Bake them with \"cmake --build build\", which writes build/assets/, and name that folder "
+           "with --assets or QUILLOP_ASSETS.";
+  }
+  return "";
+}
+
+}  // namespace quillop
