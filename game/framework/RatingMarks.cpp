@@ -14,10 +14,12 @@ namespace {
 
 constexpr Rating kBuildOrder[] = {Rating::Okay, Rating::Good, Rating::Great, Rating::Perfect, Rating::Bad};
 
-void showForAWhile(engine::Sprite* sprite) {
-  sprite->runAction(engine::Sequence::create(
-      {engine::Show::create(), engine::DelayTime::create(RatingMarks::kShowSeconds), engine::Hide::create()}));
+void showForAWhile(engine::Sprite* sprite, float seconds = RatingMarks::kShowSeconds) {
+  sprite->runAction(
+      engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(seconds), engine::Hide::create()}));
 }
+
+void playSoundOf(Rating rating) { engine::Audio::shared().playEffect(std::string(ratingName(rating)) + ".mp3"); }
 
 }  // namespace
 
@@ -59,7 +61,12 @@ void RatingMarks::build(engine::Node& parent, const RatingMarksDef& def) {
 void RatingMarks::flash(Rating rating) {
   if (circle_ != nullptr) showForAWhile(circle_);
   if (engine::Sprite* shown = word(rating)) showForAWhile(shown);
-  engine::Audio::shared().playEffect(std::string(ratingName(rating)) + ".mp3");
+  playSoundOf(rating);
+}
+
+void RatingMarks::flashWord(Rating rating, float seconds) {
+  if (engine::Sprite* shown = word(rating)) showForAWhile(shown, seconds);
+  playSoundOf(rating);
 }
 
 void RatingMarks::show(Rating rating) {

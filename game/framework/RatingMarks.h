@@ -42,6 +42,9 @@ class RatingMarks {
   void build(engine::Node& parent, const RatingMarksDef& def);
   // The circle and the word show for 0.4 s; the word's sound plays.
   void flash(Rating rating);
+  // The word alone for `seconds`, with its sound: a wrong answer's mark
+  // shows without the circle.
+  void flashWord(Rating rating, float seconds = kShowSeconds);
   // The word alone, left up until hideAll; no sound.
   void show(Rating rating);
   void hideAll();
