@@ -98,8 +98,7 @@ void LevelLayer12::startGame() {
   useMillisecondsBoard({210, 60}, {480, 95});
 
   questionCount = 0;
-  answerTime = 0;
-  isQuestionOpen = false;
+  answerTime.restart();
   copyQuestions();
   schedule("showQuestion", [this](float) { showQuestion(); }, 0, 0, kStartDelay);
   startBot();
@@ -133,7 +132,7 @@ void LevelLayer12::randomQuestion() {
 
   rightAnswer = engine::parseLeadingInt(answerList[static_cast<size_t>(pick)]);
   questionCount += 1;
-  answerTime = 0;
+  answerTime.restart();
   showMilliseconds(0);
 
   questionList.erase(questionList.begin() + pick);
@@ -141,36 +140,35 @@ void LevelLayer12::randomQuestion() {
 }
 
 void LevelLayer12::refreshScoreLabel() {
-  isQuestionOpen = true;
+  answerTime.open();
   scheduleUpdate();
 }
 
 void LevelLayer12::update(float dt) {
-  const int counted = static_cast<int>(static_cast<float>(answerTime) + dt * 1000.0f);
-  answerTime = counted < kMostMs ? counted : kMostMs;
-  showMilliseconds(answerTime);
-  if (answerTime < kMostMs) return;
+  const bool timeUp = answerTime.tick(dt);
+  showMilliseconds(answerTime.ms());
+  if (!timeUp) return;
   closeQuestion();
   instantOutAnimate();
 }
 
 void LevelLayer12::closeQuestion() {
   unscheduleUpdate();
-  isQuestionOpen = false;
+  answerTime.close();
 }
 
 // Only the open question takes an answer: a tap while one drops in, after
 // it was answered or before the first would otherwise count again.
 void LevelLayer12::bottomButtonClicked(engine::Sprite* sender) {
-  if (!isQuestionOpen) return;
+  if (!answerTime.isOpen()) return;
   closeQuestion();
   if (sender->getTag() != rightAnswer) {
     ratingMarks.flashWord(Rating::Bad);
     schedule("instantOut", [this](float) { instantOutAnimate(); }, 0, 0, kAfterAnswerSeconds);
     return;
   }
-  ratingMarks.flash(answerRating(answerTime));
-  score += answerTime;
+  ratingMarks.flash(answerRating(answerTime.ms()));
+  score += answerTime.ms();
   if (questionCount >= kQuestionsPerGame) {
     schedule("gameOver", [this](float) { gameOver(); }, 0, 0, kAfterAnswerSeconds);
   } else {
@@ -185,7 +183,7 @@ void LevelLayer12::gameOver() { showTally(engine::format("%d", score / questionC
 void LevelLayer12::resetBot() { bot.reset(); }
 
 void LevelLayer12::botStep(float dt) {
-  if (!isPlaying || !bot.step(dt, isQuestionOpen)) return;
+  if (!isPlaying || !bot.step(dt, answerTime.isOpen())) return;
   const int buttons = static_cast<int>(bottomButtons.size());
   const int wrong = (rightAnswer + 1) % buttons;
   botTapButton(static_cast<size_t>(bot.slips() ? wrong : rightAnswer));

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/AnswerBot.h"
+#include "game/framework/AnswerClock.h"
 #include "game/framework/LevelLayer.h"
 #include "game/framework/RatingMarks.h"
 
@@ -39,14 +40,14 @@ class LevelLayer12 : public LevelLayer {
 
   // Whether a question waits for its answer: from the moment it has landed
   // until it is answered or its time is up.
-  bool questionOpen() const { return isQuestionOpen; }
+  bool questionOpen() const { return answerTime.isOpen(); }
   int rightButton() const { return rightAnswer; }
   int questionsAsked() const { return questionCount; }
-  int clock() const { return answerTime; }
+  int clock() const { return answerTime.ms(); }
   int totalTime() const { return score; }
   size_t questionsLeft() const { return questionList.size(); }
   // Puts the running clock at `ms`, as if it had run to it.
-  void setClock(int ms) { answerTime = ms; }
+  void setClock(int ms) { answerTime.setMs(ms); }
 
   const engine::LabelTTF* question() const { return questionLabel; }
   const engine::Sprite* badge() const { return badgeSprite; }
@@ -70,9 +71,8 @@ class LevelLayer12 : public LevelLayer {
   std::vector<engine::RefPtr<engine::Texture>> badgeTextures;
   RatingMarks ratingMarks;
   int questionCount = 0;
-  int answerTime = 0;
+  AnswerClock answerTime{kMostMs};
   int rightAnswer = 0;
-  bool isQuestionOpen = false;
 
   AnswerBot bot;
 };

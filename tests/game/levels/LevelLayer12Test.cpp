@@ -7,18 +7,15 @@
 #include <string>
 
 #include "game/core/LevelManager.h"
-#include "tests/game/levels/LevelFixture.h"
+#include "tests/game/levels/QuestionLevelFixture.h"
 
 namespace quillop {
 namespace {
 
 using engine::Vec2;
 
-class LevelLayer12Test : public testing::LevelTest<LevelLayer12, 12> {
+class LevelLayer12Test : public testing::QuestionLevelTest<LevelLayer12, 12> {
  protected:
-  bool untilOpen() {
-    return stepUntil([this] { return game->questionOpen(); });
-  }
   void pressAtOnce(int button) { pressNow(static_cast<size_t>(button)); }
   int wrongButton() const { return (game->rightButton() + 1) % 3; }
   // Answers every question rightly, each with the clock at `ms`.
@@ -32,35 +29,16 @@ class LevelLayer12Test : public testing::LevelTest<LevelLayer12, 12> {
   size_t catalogueQuestions() const {
     return LevelManager::sharedLevelManager()->currentLevelDictionary["questions"].size();
   }
-  int wordsShown() const {
-    int shown = 0;
-    for (Rating rating : {Rating::Okay, Rating::Good, Rating::Great, Rating::Perfect, Rating::Bad}) {
-      shown += game->marks().word(rating)->isVisible() ? 1 : 0;
-    }
-    return shown;
-  }
 };
 
-struct RatingCase {
-  int ms;
-  Rating rating;
-};
+using testing::RatingCase;
 
 class LevelLayer12Rating : public LevelLayer12Test, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(LevelLayer12Rating, ARightAnswerShowsItsMarkAndAddsItsTime) {
   EXPECT_EQ(LevelLayer12::answerRating(GetParam().ms), GetParam().rating);
   start();
-  ASSERT_TRUE(untilOpen());
-  game->setClock(GetParam().ms);
-  pressAtOnce(game->rightButton());
-  driver.step();
-  EXPECT_TRUE(game->marks().circle()->isVisible());
-  EXPECT_TRUE(game->marks().word(GetParam().rating)->isVisible());
-  EXPECT_EQ(wordsShown(), 1);
-  EXPECT_TRUE(sound->wasStarted(std::string(ratingName(GetParam().rating)) + ".mp3"));
-  EXPECT_EQ(game->totalTime(), GetParam().ms);
-  EXPECT_FALSE(game->questionOpen());
+  expectARightAnswerRated(GetParam());
   driver.wait(0.5f);
   EXPECT_EQ(wordsShown(), 0);
 }
@@ -205,38 +183,11 @@ TEST_F(LevelLayer12Test, ARestartDuringADropStartsAFreshQuizWithNothingShown) {
   EXPECT_EQ(game->totalTime(), 0);
 }
 
-TEST_F(LevelLayer12Test, PauseHoldsTheClock) {
-  start();
-  ASSERT_TRUE(untilOpen());
-  driver.step(20);
-  game->pauseMenuClicked(game->pauseButton());
-  driver.step();
-  const int held = game->clock();
-  driver.wait(9.0f);
-  EXPECT_EQ(game->clock(), held);
-  EXPECT_TRUE(game->questionOpen());
-  LevelLayer::operateAllSchedulerAndActions(game, 1);
-  driver.step(10);
-  EXPECT_GT(game->clock(), held);
-}
+TEST_F(LevelLayer12Test, PauseHoldsTheClock) { expectPauseHoldsTheClock(9.0f); }
 
-TEST_F(LevelLayer12Test, TheBotAnswersEveryQuestionRightAndReachesTheTally) {
-  start();
-  game->setBotEnabled(true);
-  ASSERT_TRUE(reachTally());
-  const int average = std::stoi(tally()->scoreString);
-  EXPECT_GE(average, 700);
-  EXPECT_LE(average, 1500);
-}
+TEST_F(LevelLayer12Test, TheBotAnswersEveryQuestionRightAndReachesTheTally) { expectTheBotReachesTheTallyBetween(700, 1500); }
 
-TEST_F(LevelLayer12Test, ABotThatSlipsLosesOnTheSpot) {
-  start();
-  game->botPlayer().setSkill({.slipPercent = 100});
-  game->setBotEnabled(true);
-  ASSERT_TRUE(untilOpen());
-  ASSERT_TRUE(stepUntil([this] { return sound->wasStarted("bad.mp3"); }, 120));
-  ASSERT_TRUE(reachInstantOut());
-}
+TEST_F(LevelLayer12Test, ABotThatSlipsLosesOnTheSpot) { expectASlippingBotLosesAtOnce(); }
 
 }  // namespace
 }  // namespace quillop
