@@ -69,6 +69,7 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   bool touchBegan(engine::Touch* touch) override;
 
   bool playing() const { return isPlaying; }
+  const std::string& scoreText() const { return scoreLabel->getString(); }
   engine::MenuItem* pauseButton() const { return pauseItem; }
   engine::MenuItem* restartButton() const { return refreshItem; }
   const std::vector<engine::RefPtr<engine::Sprite>>& buttons() const { return bottomButtons; }

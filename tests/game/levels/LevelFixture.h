@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/screens/CalcScoreLayer.h"
 #include "game/screens/InstantOutLayer.h"
@@ -42,6 +44,14 @@ class LevelTest : public FrameworkTest {
   engine::Vec2 buttonCentre(size_t index) const { return centreOf(game->buttons()[index]); }
   // A finger down on one step and up on the next, on bottom button `index`.
   void press(size_t index) { driver.tap(buttonCentre(index)); }
+  // A finger down and up on bottom button `index` within this step, handed
+  // to the level at once.
+  void pressNow(size_t index, int finger = 1) {
+    const engine::Vec2 at = buttonCentre(index);
+    auto& touches = engine::Director::shared().touchDispatcher();
+    touches.dispatch(engine::TouchPhase::Began, {{finger, at}});
+    touches.dispatch(engine::TouchPhase::Ended, {{finger, at}});
+  }
 
   // Steps until `done` holds or `limit` steps have passed; true if it held.
   bool stepUntil(const std::function<bool()>& done, int limit = 60 * 60) {
