@@ -231,10 +231,10 @@ void LevelLayer16::gameOver() { showTally(engine::format("%d", score / 1000)); }
 
 void LevelLayer16::resetBot() { bot.reset(); }
 
+// Each arrow in turn, 0.22 s after it came down.
 void LevelLayer16::botStep(float dt) {
-  if (!buttonsLive) return;
-  const int press = bot.step(dt, lowestKind(), currentArrow);
-  if (press >= 0) botTapButton(static_cast<size_t>(press));
+  if (!bot.step(dt, buttonsLive && lowestKind() >= 0)) return;
+  botTapButton(static_cast<size_t>(lowestKind()));
 }
 
 }  // namespace quillop

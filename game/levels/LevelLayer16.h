@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
-#include "game/framework/ReactionBot.h"
+#include "game/framework/AnswerBot.h"
 
 namespace quillop {
 
@@ -85,7 +85,7 @@ class LevelLayer16 : public LevelLayer {
   engine::RefPtr<engine::Action> magmaBurst;
   engine::RefPtr<engine::Action> cloudDrift;
 
-  ReactionBot bot{3, 16, {.reactionSeconds = 0.22f, .slipChance = 0.01}};
+  AnswerBot bot{{.thinkAtLeast = 0.22f, .thinkAtMost = 0.22f, .betweenTaps = 0.22f}};
 };
 
 }  // namespace quillop

@@ -205,8 +205,7 @@ void LevelLayer18::instantOut() { instantOutAnimate(); }
 void LevelLayer18::resetBot() { bot.reset(); }
 
 void LevelLayer18::botStep(float dt) {
-  const int press = bot.step(dt, awaitingAnswer ? fanWish : -1, fanCount);
-  if (press >= 0) botTapButton(static_cast<size_t>(press));
+  if (bot.step(dt, awaitingAnswer)) botTapButton(static_cast<size_t>(fanWish));
 }
 
 }  // namespace quillop

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
-#include "game/framework/ReactionBot.h"
+#include "game/framework/AnswerBot.h"
 
 namespace quillop {
 
@@ -82,7 +82,7 @@ class LevelLayer18 : public LevelLayer {
   // By wish: photoWalk/photoWait, signWalk/signGive, handsWalk/handsWait.
   std::array<FanMoves, 3> moves;
 
-  ReactionBot bot{3, 18, {.reactionSeconds = 0.35f, .slipChance = 0.0}};
+  AnswerBot bot{{.thinkAtLeast = 0.35f, .thinkAtMost = 0.35f}};
 };
 
 }  // namespace quillop

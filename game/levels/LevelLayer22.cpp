@@ -119,7 +119,6 @@ void LevelLayer22::judgeCard() {
   scheduleUpdate();
   card1->setVisible(true);
   card2->setVisible(true);
-  ++cardsShown;
   if (cardMatches) {
     mismatchStreak = 0;
     matchesShown += 1;
@@ -203,7 +202,7 @@ void LevelLayer22::resetBot() { bot.reset(); }
 
 void LevelLayer22::botStep(float dt) {
   const bool asked = isPlaying && isTouchEnabled() && cardMatches && card1->isVisible();
-  if (bot.step(dt, asked ? 0 : -1, cardsShown) >= 0) botTapButton(0);
+  if (bot.step(dt, asked)) botTapButton(0);
 }
 
 }  // namespace quillop

@@ -11,7 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
 #include "game/framework/RatingMarks.h"
-#include "game/framework/ReactionBot.h"
+#include "game/framework/AnswerBot.h"
 
 namespace quillop {
 
@@ -68,8 +68,7 @@ class LevelLayer22 : public LevelLayer {
   bool cardMatches = false;
   int totalReaction = 0;
 
-  ReactionBot bot{1, 22, {.reactionSeconds = 0.36f, .slipChance = 0}};
-  int cardsShown = 0;
+  AnswerBot bot{{.thinkAtLeast = 0.36f, .thinkAtMost = 0.36f}};
 };
 
 }  // namespace quillop
