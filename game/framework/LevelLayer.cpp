@@ -1,5 +1,7 @@
 #include "game/framework/LevelLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -26,6 +28,8 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/framework/PauseLayer.h"
+#include "game/framework/PlayField.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/InstantOutLayer.h"
 
@@ -36,7 +40,8 @@ using engine::Vec2;
 namespace {
 
 float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
-float visibleTop() { return 1136 - visibleBottom(); }
+// Between the items of the HUD.
+constexpr float kHudGap = 4;
 const std::string& levelName() { return LevelManager::sharedLevelManager()->currentLevel.name; }
 bool inArcadeRun() { return LevelManager::sharedLevelManager()->isArcade == 1; }
 void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
@@ -74,8 +79,6 @@ LevelLayer::~LevelLayer() {
 }
 
 void LevelLayer::buildHud() {
-  const float top = visibleTop();
-
   auto background = engine::Sprite::create("level_" + levelName() + "_bg.png");
   background->setAnchorPoint({0, 0});
   background->setPosition(engine::Director::shared().getVisibleOrigin());
@@ -84,12 +87,10 @@ void LevelLayer::buildHud() {
 
   auto refresh = engine::MenuItemImage::create("chongxin.png", "chongxin_hit.png",
                                                [this](engine::MenuItem* sender) { refreshMenuClicked(sender); });
-  refresh->setPosition(590, top - 48);
   refresh->setVisible(!inArcadeRun());
   refreshItem = refresh;
   auto pause = engine::MenuItemImage::create("zhanting.png", "zhanting_hit.png",
                                              [this](engine::MenuItem* sender) { pauseMenuClicked(sender); });
-  pause->setPosition(590, top - 138);
   pauseItem = pause;
   auto menu = engine::Menu::create({refresh, pause});
   menu->setPosition(0, 0);
@@ -97,13 +98,16 @@ void LevelLayer::buildHud() {
 
   auto clock = engine::LabelBMFont::create(engine::format("%.1f", timeValue), "arial.fnt");
   clock->setAlignment(engine::TextHAlignment::Right);
-  clock->setPosition(565, top - 222);
   addChild(clock, 10);
   timeLabel = clock;
+  placeHudColumn();
 
   auto board = engine::Sprite::create("bg_score.png");
   board->setAnchorPoint({0, 0});
-  board->setPosition(0, top - 140);
+  board->setPosition(visible::left(), visible::safeTop() - 140);
+  // The board ends short of the button column.
+  const float room = pause->boundingBox().minX() - kHudGap - visible::left();
+  board->setScale(visible::fitScale(board->getContentSize().width, room));
   board->setRotation(-50);
   addChild(board, 100);
   scoreBoard = board;
@@ -132,12 +136,25 @@ void LevelLayer::buildHud() {
   instantOutSprite = banner("instant_out.png", {1040, 568}, 500);
 }
 
+// Restart, pause and the clock stand down the right edge in that order, each
+// where the layout puts it unless the one above reaches down to it.
+void LevelLayer::placeHudColumn() {
+  const float top = visible::safeTop();
+  const auto half = [](const engine::Node* node) { return node->getContentSize().height / 2; };
+  const float refreshY = std::min(top - 48, top - half(refreshItem));
+  const float pauseY = std::min(top - 138, refreshY - half(refreshItem) - kHudGap - half(pauseItem));
+  const float clockY = std::min(top - 222, pauseY - half(pauseItem) - kHudGap - half(timeLabel));
+  refreshItem->setPosition(visible::fromRight(590), refreshY);
+  pauseItem->setPosition(visible::fromRight(590), pauseY);
+  timeLabel->setPosition(visible::fromRight(565), clockY);
+}
+
 void LevelLayer::buildBottomButtons() {
   const int count = LevelManager::sharedLevelManager()->currentLevel.buttonCount;
   for (int index = 0; index < count; ++index) {
     auto button = engine::Sprite::create(engine::format("level_%s_button_%d.png", levelName().c_str(), index + 1));
     button->setAnchorPoint({0, 0});
-    button->setPosition(static_cast<float>(bottomButtonX(index, count)), visibleBottom());
+    playfield::place(*button, {static_cast<float>(bottomButtonX(index, count)), visibleBottom()});
     button->setTag(index);
     addChild(button, 100);
     bottomButtons.push_back(button);

@@ -96,6 +96,7 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
  private:
   bool botEnabled_ = false;
   void buildHud();
+  void placeHudColumn();
   void buildBottomButtons();
   void showGuide();
   void runOpening();

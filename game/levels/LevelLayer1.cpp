@@ -18,6 +18,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/BotTouch.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 
 namespace quillop {
@@ -59,27 +60,30 @@ LevelLayer1::LevelLayer1() {
   moleTexture = textures.addImage("level_1_mouse1.png");
   hitMoleTexture = textures.addImage("level_1_mouse2.png");
   const float bottom = visibleBottom();
+  auto field = PlayField::create();
+  addChild(field);
+  playField = field.get();
 
   for (int hole = 0; hole < 3; ++hole) {
     auto mole = engine::Sprite::createWithTexture(moleTexture);
     mole->setPosition(kHoleX[hole], bottom + kRestingY);
-    addChild(mole);
+    playField->addChild(mole);
     moles[hole] = mole.get();
   }
 
   auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
   hammer->setPosition(kHammerIdle);
-  addChild(hammer);
+  playField->addChild(hammer);
   hammerSprite = hammer.get();
   hammerAnimation = KVAnimationTool::createAnimFormPng("level_1_hammer", "level_1_hammer", 1, 0.05f);
 
   auto hole = engine::Sprite::create("level_1_hole.png");
   hole->setPosition(320, bottom + 160);
-  addChild(hole);
+  playField->addChild(hole);
 
   auto star = engine::Sprite::create("level_1_star.png");
   star->setVisible(false);
-  addChild(star);
+  playField->addChild(star);
   starSprite = star.get();
 }
 
@@ -178,7 +182,7 @@ void LevelLayer1::bottomButtonClicked(engine::Sprite* sender) {
     engine::Audio::shared().playEffect("level_1_no_hit.mp3");
     auto miss = engine::Sprite::createWithTexture(missTexture);
     miss->setPosition(hammerAt + Vec2(0, 100));
-    addChild(miss);
+    playField->addChild(miss);
     miss->runAction(engine::Sequence::create({
         engine::Spawn::create({engine::MoveBy::create(0.5f, {0, 300}), engine::FadeOut::create(0.5f)}),
         engine::CallFunc::create([miss = miss.get()] { miss->removeFromParent(); }),

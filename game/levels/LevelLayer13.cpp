@@ -16,7 +16,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -103,6 +105,9 @@ engine::RefPtr<engine::Scene> LevelLayer13::scene() { return engine::sceneWithLa
 LevelLayer13::LevelLayer13() {
   auto& textures = engine::TextureCache::shared();
   for (int shelf = 0; shelf < 3; ++shelf) shotCupTextures[shelf] = textures.addImage(kShotCupArt[shelf]);
+  auto field = PlayField::create();
+  addChild(field);
+  playField = field.get();
 
   const Vec2 ratingAt(320, visibleBottom() + 500);
   auto circle = engine::Sprite::create("circle.png");
@@ -163,10 +168,10 @@ void LevelLayer13::startGame() {
   // The old bodies carry the old cups: the world goes before them.
   initPhysics();
   std::vector<engine::Node*> oldCups;
-  for (const auto& child : getChildren()) {
+  for (const auto& child : playField->getChildren()) {
     if (child->getTag() > kLastNonCupTag) oldCups.push_back(child.get());
   }
-  for (engine::Node* cup : oldCups) removeChild(cup);
+  for (engine::Node* cup : oldCups) playField->removeChild(cup);
   standingCups.clear();
   initCup();
   gameStopped = false;
@@ -175,7 +180,7 @@ void LevelLayer13::startGame() {
   scoreLabel->setString("00");
   subLabel->setString("00");
   subLabel->setPosition(440, 95);
-  scoreBoard->setPositionX(-180);
+  scoreBoard->setPositionX(visible::left() - 180 * scoreBoard->getScale());
 
   schedule("showCup", [this](float) { showCup(); }, 0, 0, kFirstWaveDelay);
   scheduleUpdate();
@@ -199,7 +204,7 @@ void LevelLayer13::showCup() {
     auto cup = engine::Sprite::create(kCupArt[shelf]);
     cup->setTag(kCupTag[shelf]);
     cup->setPosition(point);
-    addChild(cup, kStandingDepth);
+    playField->addChild(cup, kStandingDepth);
     standingCups.push_back(cup.get());
   }
   cupWaves.erase(cupWaves.begin() + static_cast<long>(pick));
@@ -237,7 +242,7 @@ void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
     light->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::Hide::create()}));
 
     cup->setTexture(shotCupTextures[shelfOfTag(cup->getTag())]);
-    reorderChild(cup, kFallenDepth);
+    playField->reorderChild(cup, kFallenDepth);
     shootCup(cup);
 
     if (standingCups.empty()) {

@@ -60,12 +60,15 @@ class LevelLayer13 : public LevelLayer {
   const engine::Sprite* great() const { return greatSprite; }
   const engine::Sprite* perfect() const { return perfectSprite; }
   const engine::Sprite* circle() const { return ratingCircle; }
+  // The cups stand and fall in it.
+  const engine::Node* field() const { return playField; }
 
  private:
   void resetBot() override;
   void botStep(float dt) override;
 
   std::vector<std::vector<engine::Vec2>> cupWaves;
+  engine::Node* playField = nullptr;
   std::vector<engine::Sprite*> standingCups;
   engine::RefPtr<engine::Texture> shotCupTextures[3];
   std::unique_ptr<b2World> world;

@@ -1,5 +1,6 @@
 #include "game/levels/LevelLayer17.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/action/DelayTime.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/levels/BombBot.h"
 
@@ -26,9 +28,13 @@ const SceneRegistration registration("LevelLayer17", [](const std::string&) { re
 
 constexpr float kBombX[3] = {106, 320, 530};
 // The hover overlays and the death mark sit a little right on the right bomb.
-constexpr float kHoverX[3] = {106, 320, 535};
+// The right overlay is as wide as the others: it ends at the screen's edge.
+constexpr float kHoverX[3] = {106, 320, 530};
 constexpr float kHoverY = 691;
+// The bombs wait above the screen, higher where the field is shrunk and
+// shows more of its height.
 constexpr float kBombsAboveScreenY = 1336;
+constexpr float kBombsWaitAbove = 200;
 constexpr float kBombRestY = 550;
 constexpr float kBombsLeaveY = -200;
 const char* const kHoverImage[3] = {"level_17_left_hover.png", "level_17_middle_hover.png",
@@ -47,6 +53,8 @@ constexpr int kWaveBaseMs[kWaves][3] = {
 // The last second shows in red.
 constexpr int kRedBelowMs = 1000;
 constexpr int kBotFinger = 1000;
+
+float bombsWaitY() { return std::max(kBombsAboveScreenY, playfield::topOnScreen() + kBombsWaitAbove); }
 
 float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
 
@@ -67,35 +75,38 @@ std::string LevelLayer17::scoreFormat(int ms) { return engine::format("%d.%02d",
 
 LevelLayer17::LevelLayer17() {
   const float bottom = visibleBottom();
+  auto field = PlayField::create();
+  addChild(field);
+  playField = field.get();
   for (int side = 0; side < 3; ++side) {
     auto hover = engine::Sprite::create(kHoverImage[side]);
     hover->setPosition(kHoverX[side], bottom + kHoverY);
     hover->setVisible(false);
-    addChild(hover);
+    playField->addChild(hover);
     sides[side].hover = hover.get();
   }
   for (int side = 0; side < 3; ++side) addBomb(side);
 
   auto line = engine::Sprite::create("level_17_line.png");
   line->setPosition(320, bottom + 230);
-  addChild(line);
+  playField->addChild(line);
 
   auto death = engine::Sprite::create("level_17_death.png");
   death->setVisible(false);
-  addChild(death);
+  playField->addChild(death);
   deathSprite = death.get();
 
   for (int side = 0; side < 3; ++side) {
     auto explosion = engine::Sprite::create();
     explosion->setPosition(kBombX[side], bottom + kBombRestY);
-    addChild(explosion);
+    playField->addChild(explosion);
     sides[side].explosion = explosion.get();
   }
   for (int side = 0; side < 3; ++side) {
     auto text = engine::LabelTTF::create("0:00", "AvenirNextCondensed-Heavy", 80);
     text->setPosition(kBombX[side], bottom + 300);
     text->setVisible(false);
-    addChild(text);
+    playField->addChild(text);
     sides[side].resultText = text.get();
   }
   for (int side = 0; side < 3; ++side) {
@@ -104,7 +115,7 @@ LevelLayer17::LevelLayer17() {
       mark->setPosition(kBombX[side], bottom + 370);
       mark->setScale(grade == static_cast<int>(BombGrade::Perfect) ? 0.2f : 0.3f);
       mark->setVisible(false);
-      addChild(mark, 50);
+      playField->addChild(mark, 50);
       sides[side].marks[static_cast<size_t>(grade)] = mark.get();
     }
   }
@@ -117,8 +128,8 @@ LevelLayer17::LevelLayer17() {
 
 void LevelLayer17::addBomb(int side) {
   auto bomb = engine::Sprite::create("level_17_bomb.png");
-  bomb->setPosition(kBombX[side], kBombsAboveScreenY);
-  addChild(bomb);
+  bomb->setPosition(kBombX[side], bombsWaitY());
+  playField->addChild(bomb);
 
   auto fire = engine::Sprite::create();
   fire->setPosition(125, 305);
@@ -162,7 +173,7 @@ void LevelLayer17::resetBombs() {
   for (int side = 0; side < 3; ++side) {
     sides[side].hover->setVisible(false);
     sides[side].bomb->stopAllActions();
-    sides[side].bomb->setPosition(kBombX[side], kBombsAboveScreenY);
+    sides[side].bomb->setPosition(kBombX[side], bombsWaitY());
   }
 }
 
@@ -181,7 +192,7 @@ void LevelLayer17::prepareBomb() {
     s.greenClock->setVisible(true);
     s.remaining = drawClock(kWaveBaseMs[row][side]);
     s.greenClock->setString(timeFormat(s.remaining));
-    s.bomb->setPosition(kBombX[side], kBombsAboveScreenY);
+    s.bomb->setPosition(kBombX[side], bombsWaitY());
     s.bomb->runAction(engine::MoveTo::create(0.3f, {kBombX[side], bottom + kBombRestY}));
   }
   // The clocks stand still while the bombs fall.

@@ -89,6 +89,8 @@ class LevelLayer17 : public LevelLayer {
 
   std::array<Side, 3> sides;
   engine::Sprite* deathSprite = nullptr;
+  // The bombs, their buttons' marks and results, fitted to the screen.
+  engine::Node* playField = nullptr;
   int wave = 0;
   bool isCounting = false;
 };

@@ -17,6 +17,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -123,7 +124,7 @@ void LevelLayer4::startGame() {
   scoreLabel->setString("00");
   subLabel->setString("00");
   subLabel->setPosition(440, 95);
-  scoreBoard->setPositionX(-180);
+  scoreBoard->setPositionX(visible::left() - 180 * scoreBoard->getScale());
 
   for (engine::Sprite* sprite :
        {maskCupSprite, backgroundSprite, bodySprite, headSprite, forearmSprite, fingerSprite}) {

@@ -16,7 +16,9 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/BotTouch.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 #include "game/levels/ShellScripts.h"
 
 namespace quillop {
@@ -62,10 +64,13 @@ engine::RefPtr<engine::Scene> LevelLayer5::scene() { return engine::sceneWithLay
 LevelLayer5::LevelLayer5() {
   const float bottom = visibleBottom();
   const float top = visibleTop();
+  auto field = PlayField::create();
+  addChild(field);
+  playField = field.get();
 
   auto board = engine::Sprite::create("level_5_board.png");
   board->setPosition(320, bottom + 250);
-  addChild(board);
+  playField->addChild(board);
   boardSprite = board.get();
 
   auto gauge = KVAnimationTool::spriteFromCcz("level_5_countdown", ImageTypeSwf, 0);
@@ -76,14 +81,14 @@ LevelLayer5::LevelLayer5() {
 
   auto egg = engine::Sprite::create("level_5_egg.png");
   egg->setPosition(320, bottom + kEggAboveBottom);
-  addChild(egg);
+  playField->addChild(egg);
   eggSprite = egg.get();
 
   // Drawn above the egg, so a resting cup hides it.
   auto shuffler = KVAnimationTool::spriteFromCcz("level_5_start", ImageTypePng, 0);
   shuffler->setPosition(320, bottom + 440);
   shuffler->setScale(1.6f);
-  addChild(shuffler);
+  playField->addChild(shuffler);
   shufflerSprite = shuffler.get();
   restingFrame = shuffler->getDisplayFrame();
 
@@ -191,7 +196,7 @@ void LevelLayer5::startGame() {
   // No clock here: the board slides left so only the score shows.
   scoreLabel->setString("00");
   scoreLabel->setPosition(210, 60);
-  scoreBoard->setPositionX(-100);
+  scoreBoard->setPositionX(visible::left() - 100 * scoreBoard->getScale());
   subLabel->setString("PTS");
   countdownSprite->stopAllActions();
   countdownSprite->runAction(engine::MoveTo::create(0.2f, {320, visibleTop() + 100}));

@@ -9,6 +9,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/framework/PauseLayer.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 #include "tests/game/framework/FrameworkFixture.h"
 
 namespace quillop::testing {
@@ -104,25 +105,36 @@ INSTANTIATE_TEST_SUITE_P(Counts, BottomButtonRow,
 
 class HudLayout : public LevelLayerTest, public ::testing::WithParamInterface<engine::Size> {};
 
+// Restart, pause and the clock stand down the right edge, each under the
+// one above it; the board starts at the left edge and ends short of them.
 TEST_P(HudLayout, HugsTheTopAndBottomOfTheVisibleArea) {
   auto& director = engine::Director::shared();
   director.setFrameSize(GetParam());
-  const float bottom = director.getVisibleOrigin().y;
-  const float top = 1136 - bottom;
   ProbeLevel* game = startProbe();
+  const float top = visible::safeTop();
+  const float right = visible::right();
+  const engine::Rect restart = game->restartButton()->boundingBox();
+  const engine::Rect pause = game->pauseButton()->boundingBox();
+  const engine::Rect clock = game->clock()->boundingBox();
   EXPECT_EQ(game->background()->getPosition(), director.getVisibleOrigin());
-  EXPECT_EQ(game->restartButton()->getPosition(), Vec2(590, top - 48));
-  EXPECT_EQ(game->pauseButton()->getPosition(), Vec2(590, top - 138));
-  EXPECT_EQ(game->clock()->getPosition(), Vec2(565, top - 222));
-  EXPECT_EQ(game->board()->getPosition(), Vec2(0, top - 140));
-  for (const auto& button : game->buttons()) EXPECT_FLOAT_EQ(button->getPositionY(), bottom);
+  EXPECT_FLOAT_EQ(game->restartButton()->getPositionX(), right - 50);
+  EXPECT_FLOAT_EQ(game->pauseButton()->getPositionX(), right - 50);
+  EXPECT_FLOAT_EQ(game->clock()->getPositionX(), right - 75);
+  EXPECT_LE(restart.maxY(), top);
+  EXPECT_GE(game->restartButton()->getPositionY(), top - 49) << "no lower than its art needs";
+  EXPECT_LT(pause.maxY(), restart.minY());
+  EXPECT_LT(clock.maxY(), pause.minY());
+  EXPECT_EQ(game->board()->getPosition(), Vec2(visible::left(), top - 140));
+  for (const auto& button : game->buttons()) EXPECT_FLOAT_EQ(button->getPositionY(), visible::safeBottom());
   EXPECT_FLOAT_EQ(game->board()->getRotation(), -50);
   driver.wait(0.25f);
   EXPECT_FLOAT_EQ(game->board()->getRotation(), 0);
+  EXPECT_LT(game->board()->boundingBox().maxX(), pause.minX());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024}));
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
+                                           engine::Size{487, 1136}));
 
 struct GuideCase {
   const char* name;
