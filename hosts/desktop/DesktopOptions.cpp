@@ -14,10 +14,18 @@ bool parsePositive(std::string_view text, int& out) {
   return true;
 }
 
+bool parsePositive(std::string_view text, double& out) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size() || !(v > 0)) return false;
+  out = v;
+  return true;
+}
+
 bool parseAspect(std::string_view text, DesktopOptions& options) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
-  int w = 0, h = 0;
+  double w = 0, h = 0;
   if (!parsePositive(text.substr(0, colon), w) || !parsePositive(text.substr(colon + 1), h)) return false;
   options.aspectWidth = w;
   options.aspectHeight = h;
@@ -31,7 +39,8 @@ bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || 
 const char* desktopUsage() {
   return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
          "               [--frames N] [--screenshot FILE.png]\n"
-         "  --aspect      shape of the device screen inside the window (default 9:16; 3:4 tablet, 2:3)\n"
+         "  --aspect      shape of the device screen inside the window (default 9:16; 3:4 tablet, 2:3,\n"
+         "                9:18, 9:19.5, 9:20, 9:21 phones)\n"
          "  --frames      quit after N frames, saving --screenshot first\n"
          "  F11 toggles full screen; arrow keys or A/D tilt\n";
 }
@@ -52,7 +61,7 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
     } else if (flag == "--aspect") {
       const std::string_view v = value();
       if (!parseAspect(v, options)) {
-        error = "--aspect wants W:H with positive whole numbers, not \"" + std::string(v) + "\"";
+        error = "--aspect wants W:H with positive numbers, not \"" + std::string(v) + "\"";
         return false;
       }
     } else if (flag == "--lang") {

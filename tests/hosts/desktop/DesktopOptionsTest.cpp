@@ -24,6 +24,14 @@ TEST(DesktopOptionsTest, DefaultsToAPhoneInTheSystemsLanguage) {
   EXPECT_EQ(o.frames, 0);
 }
 
+TEST(DesktopOptionsTest, TakesTheTallPhoneShapesWithAHalf) {
+  DesktopOptions o;
+  std::string error;
+  ASSERT_TRUE(parse({"--aspect", "9:19.5"}, o, error)) << error;
+  EXPECT_EQ(o.aspectWidth, 9);
+  EXPECT_EQ(o.aspectHeight, 19.5);
+}
+
 TEST(DesktopOptionsTest, ReadsEveryFlag) {
   DesktopOptions o;
   std::string error;
@@ -57,9 +65,11 @@ TEST_P(BadDesktopOptionsTest, ExplainsTheMistake) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadDesktopOptionsTest,
-    ::testing::Values(BadCase{{"--aspect", "916"}, "--aspect wants W:H with positive whole numbers, not \"916\""},
-                      BadCase{{"--aspect", "0:4"}, "--aspect wants W:H with positive whole numbers, not \"0:4\""},
-                      BadCase{{"--aspect", "3:x"}, "--aspect wants W:H with positive whole numbers, not \"3:x\""},
+    ::testing::Values(BadCase{{"--aspect", "916"}, "--aspect wants W:H with positive numbers, not \"916\""},
+                      BadCase{{"--aspect", "0:4"}, "--aspect wants W:H with positive numbers, not \"0:4\""},
+                      BadCase{{"--aspect", "3:x"}, "--aspect wants W:H with positive numbers, not \"3:x\""},
+                      BadCase{{"--aspect", "9:19,5"}, "--aspect wants W:H with positive numbers, not \"9:19,5\""},
+                      BadCase{{"--aspect", "9:-20"}, "--aspect wants W:H with positive numbers, not \"9:-20\""},
                       BadCase{{"--lang", "fr"}, "--lang wants en, zh, ko or ja, not \"fr\""},
                       BadCase{{"--frames", "-3"}, "--frames wants a positive number, not \"-3\""},
                       BadCase{{"--frames"}, "--frames needs a value"},
