@@ -154,11 +154,26 @@ void LevelLayer::buildBottomButtons() {
   for (int index = 0; index < count; ++index) {
     auto button = engine::Sprite::create(engine::format("level_%s_button_%d.png", levelName().c_str(), index + 1));
     button->setAnchorPoint({0, 0});
-    playfield::place(*button, {static_cast<float>(bottomButtonX(index, count)), visibleBottom()});
+    PlayField::place(*button, {static_cast<float>(bottomButtonX(index, count)), visibleBottom()}, playfield::widthScale());
     button->setTag(index);
     addChild(button, 100);
     bottomButtons.push_back(button);
   }
+}
+
+PlayField* LevelLayer::addPlayField(float playHeight) {
+  float scale = playfield::widthScale();
+  if (playHeight > 0) {
+    const float room = timeLabel->boundingBox().minY() - kHudGap - visible::safeBottom();
+    scale = std::min(scale, visible::fitScale(playHeight, room));
+  }
+  auto field = PlayField::create(scale);
+  const int count = static_cast<int>(bottomButtons.size());
+  for (const auto& button : bottomButtons) {
+    PlayField::place(*button, {static_cast<float>(bottomButtonX(button->getTag(), count)), visibleBottom()}, scale);
+  }
+  addChild(field);
+  return field.get();
 }
 
 void LevelLayer::bottomButtonClicked(engine::Sprite*) {}

@@ -16,6 +16,8 @@
 
 namespace quillop {
 
+class PlayField;
+
 enum InstantOutType {
   InstantOutMistake = 0,
   InstantOutTimeout = 1,
@@ -73,6 +75,11 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // Starts the bot's timer when the bot is on; a round's start calls it again,
   // since startGame cancels every timer.
   void startBot();
+  // The node a mini-game's play goes in, added to the layer: it fits the
+  // visible width and, for play that reaches `playHeight` points over the
+  // visible bottom, stays under the HUD's column of restart, pause and clock.
+  // The bottom buttons follow its scale.
+  PlayField* addPlayField(float playHeight = 0);
   virtual void resetBot() {}
   virtual void botStep(float) {}
   engine::Sprite* backgroundSprite = nullptr;

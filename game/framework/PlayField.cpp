@@ -10,29 +10,28 @@ constexpr float kFieldHeight = 1136;
 constexpr float kCentreX = kFieldWidth / 2;
 }  // namespace
 
-engine::RefPtr<PlayField> PlayField::create() { return engine::makeRef<PlayField>(); }
+engine::RefPtr<PlayField> PlayField::create(float scale) { return engine::makeRef<PlayField>(scale); }
 
-PlayField::PlayField() {
+PlayField::PlayField(float scale) {
   setContentSize({kFieldWidth, kFieldHeight});
-  setScale(playfield::scale());
-  setPosition(playfield::toScreen({0, 0}));
+  setScale(scale);
+  setPosition(toScreen({0, 0}, scale));
+}
+
+engine::Vec2 PlayField::toScreen(engine::Vec2 fieldPoint, float scale) {
+  return {kCentreX + scale * (fieldPoint.x - kCentreX), visible::safeBottom() + scale * (fieldPoint.y - visible::bottom())};
+}
+
+float PlayField::topOfStage() const { return visible::bottom() + (kFieldHeight - visible::safeBottom()) / getScale(); }
+
+void PlayField::place(engine::Node& item, engine::Vec2 fieldPoint, float scale) {
+  item.setPosition(toScreen(fieldPoint, scale));
+  item.setScale(scale);
 }
 
 namespace playfield {
 
-float scale() { return visible::fitScale(kFieldWidth); }
-
-engine::Vec2 toScreen(engine::Vec2 fieldPoint) {
-  const float s = scale();
-  return {kCentreX + s * (fieldPoint.x - kCentreX), visible::safeBottom() + s * (fieldPoint.y - visible::bottom())};
-}
-
-float topOnScreen() { return visible::bottom() + (visible::top() - visible::safeBottom()) / scale(); }
-
-void place(engine::Node& item, engine::Vec2 fieldPoint) {
-  item.setPosition(toScreen(fieldPoint));
-  item.setScale(scale());
-}
+float widthScale() { return visible::fitScale(kFieldWidth); }
 
 }  // namespace playfield
 }  // namespace quillop

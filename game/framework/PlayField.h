@@ -13,21 +13,24 @@ namespace quillop {
 // 640-wide screen): a mini-game adds its play to one.
 class PlayField : public engine::Node {
  public:
-  static engine::RefPtr<PlayField> create();
-  PlayField();
+  // At the scale that fits the visible width, or smaller.
+  static engine::RefPtr<PlayField> create(float scale);
+  explicit PlayField(float scale);
+
+  // Where a point of a field at `scale` shows on the screen.
+  static engine::Vec2 toScreen(engine::Vec2 fieldPoint, float scale);
+  // Places and scales an item of a field at `scale` that lives outside it.
+  static void place(engine::Node& item, engine::Vec2 fieldPoint, float scale);
+  // The field's height at the top of the design space: what waits above
+  // the screen waits above this, since a shrunk field shows more of its
+  // height than 1136 points.
+  float topOfStage() const;
 };
 
 namespace playfield {
 
-// At most 1.
-float scale();
-// Where a point of the field, in design points, shows on the screen.
-engine::Vec2 toScreen(engine::Vec2 fieldPoint);
-// The field's height at the visible top: what waits above the screen waits
-// above this, since a shrunk field shows more than 1136 points of height.
-float topOnScreen();
-// Places and scales an item of the field that lives outside a field node.
-void place(engine::Node& item, engine::Vec2 fieldPoint);
+// The scale that fits a 640-wide field in the visible width, at most 1.
+float widthScale();
 
 }  // namespace playfield
 }  // namespace quillop

@@ -60,9 +60,9 @@ LevelLayer1::LevelLayer1() {
   moleTexture = textures.addImage("level_1_mouse1.png");
   hitMoleTexture = textures.addImage("level_1_mouse2.png");
   const float bottom = visibleBottom();
-  auto field = PlayField::create();
-  addChild(field);
-  playField = field.get();
+  auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
+  // The hammer over a hole is the highest the play reaches.
+  playField = addPlayField(kHammerOverHole[0].y + hammer->getContentSize().height / 2);
 
   for (int hole = 0; hole < 3; ++hole) {
     auto mole = engine::Sprite::createWithTexture(moleTexture);
@@ -71,7 +71,6 @@ LevelLayer1::LevelLayer1() {
     moles[hole] = mole.get();
   }
 
-  auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
   hammer->setPosition(kHammerIdle);
   playField->addChild(hammer);
   hammerSprite = hammer.get();

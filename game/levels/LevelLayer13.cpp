@@ -105,9 +105,7 @@ engine::RefPtr<engine::Scene> LevelLayer13::scene() { return engine::sceneWithLa
 LevelLayer13::LevelLayer13() {
   auto& textures = engine::TextureCache::shared();
   for (int shelf = 0; shelf < 3; ++shelf) shotCupTextures[shelf] = textures.addImage(kShotCupArt[shelf]);
-  auto field = PlayField::create();
-  addChild(field);
-  playField = field.get();
+  playField = addPlayField();
 
   const Vec2 ratingAt(320, visibleBottom() + 500);
   auto circle = engine::Sprite::create("circle.png");

@@ -54,7 +54,6 @@ constexpr int kWaveBaseMs[kWaves][3] = {
 constexpr int kRedBelowMs = 1000;
 constexpr int kBotFinger = 1000;
 
-float bombsWaitY() { return std::max(kBombsAboveScreenY, playfield::topOnScreen() + kBombsWaitAbove); }
 
 float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
 
@@ -73,11 +72,14 @@ std::string LevelLayer17::timeFormat(int ms) { return engine::format("%02d:%02d"
 
 std::string LevelLayer17::scoreFormat(int ms) { return engine::format("%d.%02d", ms / 1000, (ms % 1000) / 10); }
 
+float LevelLayer17::bombsWaitY() const {
+  return std::max(kBombsAboveScreenY, playField->topOfStage() + kBombsWaitAbove);
+}
+
 LevelLayer17::LevelLayer17() {
   const float bottom = visibleBottom();
-  auto field = PlayField::create();
-  addChild(field);
-  playField = field.get();
+  // The hovers' tops are the highest the play reaches.
+  playField = addPlayField(kHoverY + engine::Sprite::create(kHoverImage[0])->getContentSize().height / 2);
   for (int side = 0; side < 3; ++side) {
     auto hover = engine::Sprite::create(kHoverImage[side]);
     hover->setPosition(kHoverX[side], bottom + kHoverY);

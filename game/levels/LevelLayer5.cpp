@@ -64,9 +64,7 @@ engine::RefPtr<engine::Scene> LevelLayer5::scene() { return engine::sceneWithLay
 LevelLayer5::LevelLayer5() {
   const float bottom = visibleBottom();
   const float top = visibleTop();
-  auto field = PlayField::create();
-  addChild(field);
-  playField = field.get();
+  playField = addPlayField();
 
   auto board = engine::Sprite::create("level_5_board.png");
   board->setPosition(320, bottom + 250);

@@ -132,6 +132,40 @@ TEST_P(HudLayout, HugsTheTopAndBottomOfTheVisibleArea) {
   EXPECT_LT(game->board()->boundingBox().maxX(), pause.minX());
 }
 
+struct FieldCase {
+  engine::Size frame;
+  float playHeight;
+  // The field's scale, or 0 where the room under the HUD decides it.
+  float scale;
+};
+
+class PlayFieldFit : public LevelLayerTest, public ::testing::WithParamInterface<FieldCase> {};
+
+// The field fits the visible width, keeps high play under the HUD column,
+// and takes the bottom buttons along at its scale.
+TEST_P(PlayFieldFit, FitsTheWidthStaysUnderTheHudAndCarriesTheButtons) {
+  const FieldCase& c = GetParam();
+  engine::Director::shared().setFrameSize(c.frame);
+  ProbeLevel* game = startProbe();
+  PlayField* field = game->fieldReaching(c.playHeight);
+  if (c.scale > 0) {
+    EXPECT_FLOAT_EQ(field->getScale(), c.scale);
+  }
+  const float playTop = field->toScreen({0, visible::bottom() + c.playHeight}, field->getScale()).y;
+  EXPECT_LT(playTop, game->clock()->boundingBox().minY());
+  EXPECT_GE(field->convertToWorldSpace({0, 0}).x, visible::left() - 0.5f);
+  EXPECT_LE(field->convertToWorldSpace({640, 0}).x, visible::right() + 0.5f);
+  for (const auto& button : game->buttons()) {
+    EXPECT_FLOAT_EQ(button->getScale(), field->getScale());
+    const Vec2 inField(static_cast<float>(LevelLayer::bottomButtonX(button->getTag(), 3)), visible::bottom());
+    EXPECT_EQ(button->getPosition(), field->convertToWorldSpace(inField));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayFieldFit,
+                         ::testing::Values(FieldCase{{640, 1136}, 800, 1}, FieldCase{{487, 1136}, 0, 487.0f / 640},
+                                           FieldCase{{852, 1136}, 800, 0}, FieldCase{{852, 1136}, 0, 1}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
                                            engine::Size{487, 1136}));

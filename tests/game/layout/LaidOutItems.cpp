@@ -79,6 +79,7 @@ class Walk {
  private:
   void drawn(engine::Node* n, const engine::ScrollView* scroller, bool inField, bool inItem) {
     ++order;
+    inPlay = inField;
     if (auto item = dynamic_cast<engine::MenuItem*>(n)) {
       auto sprite = dynamic_cast<engine::MenuItemSprite*>(item);
       auto menu = dynamic_cast<const engine::Menu*>(item->getParent());
@@ -100,12 +101,14 @@ class Walk {
   }
   void add(std::vector<LaidOutItem>& to, LaidOutItem item) {
     item.drawn = order;
+    item.play = inPlay;
     to.push_back(std::move(item));
   }
 
   LaidOutScreen& out;
   int order = 0;
   std::string pieceOfPlay;
+  bool inPlay = false;
 };
 
 bool isOverlay(const engine::Node* child) {
@@ -187,6 +190,7 @@ LaidOutScreen layOut(engine::Node* screen) {
       LaidOutItem item = *picture;
       item.name = "bottom button " + std::to_string(button->getTag() + 1);
       item.tappable = true;
+      item.play = true;
       out.pictures.erase(picture);
       out.items.push_back(item);
     }

@@ -32,6 +32,8 @@ struct LaidOutItem {
   const engine::ScrollView* scroller;
   // Its place in the drawing order: later ones are drawn over earlier ones.
   int drawn = 0;
+  // Part of a mini-game's play: in its play field, or a bottom button.
+  bool play = false;
 };
 
 struct LaidOutScreen {

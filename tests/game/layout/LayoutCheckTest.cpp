@@ -159,6 +159,7 @@ class ViewCheck {
       for (const LaidOutItem& picture : screen.pictures) checkCover(*item, picture);
     }
     for (const LaidOutItem& picture : screen.playPictures) {
+      for (const LaidOutItem* item : shown) checkHudOverPlay(*item, picture);
       if (!insideAcross(picture.box) && !leavesOnPurpose(picture)) fault("play picture " + describe(picture) + " leaves the visible width");
     }
   }
@@ -176,6 +177,15 @@ class ViewCheck {
     if (isAncestor(item.node, picture.node) || isAncestor(picture.node, item.node)) return;
     if (!overlap(item.shape, picture.shape, kSlack) || overlapIsIntended(item, picture)) return;
     fault(describe(item) + " is covered by the picture " + describe(picture));
+  }
+  // The HUD's buttons and texts are drawn over the play: they must not hide
+  // a piece of it. Pictures half the screen wide or more are the play's
+  // backdrop (a table, a shelf, a whole sheet of moving cups).
+  void checkHudOverPlay(const LaidOutItem& item, const LaidOutItem& picture) {
+    if (item.play || !(item.tappable || item.text) || item.drawn < picture.drawn) return;
+    if (picture.box.size.width >= visible::width() / 2 || leavesOnPurpose(picture)) return;
+    if (parkedOffStage(picture.box) || !overlap(item.shape, picture.shape, kSlack)) return;
+    fault("play picture " + describe(picture) + " lies under " + describe(item));
   }
   void fault(const std::string& what) { faults.insert(where + ": " + what); }
 
