@@ -1,5 +1,6 @@
 #include "game/levels/LevelLayer4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/RenderTarget.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
 
@@ -33,6 +35,8 @@ constexpr int kDropTag = LevelLayer::kCoinMarkTag;
 constexpr int kSafeLean = 15;
 constexpr float kFullBeer = 100;
 constexpr float kEmptyBeer = 400;
+constexpr float kBodyAboveBottom = 10;
+const Vec2 kHeadOnBody(203, 433);
 
 float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
 
@@ -61,11 +65,15 @@ LevelLayer4::LevelLayer4() {
 
   auto body = engine::Sprite::create("level_4_body.png");
   body->setAnchorPoint({0.5f, 0});
-  bodySprite = place(this, body, {440, bottom + 10});
-
   auto head = engine::Sprite::create("level_4_head.png");
   head->setAnchorPoint({0.5f, 0});
-  headSprite = place(bodySprite, head, {203, 433});
+  // The drinker, glass in hand, fits the screen; his head is the highest
+  // part, and his side ends at the field's right edge.
+  const float bodyX = std::min(440.0f, 640 - body->getContentSize().width / 2);
+  bodySprite = place(addPlayField(kBodyAboveBottom + kHeadOnBody.y + head->getContentSize().height), body,
+                     {bodyX, bottom + kBodyAboveBottom});
+
+  headSprite = place(bodySprite, head, kHeadOnBody);
   browSprite = place(headSprite, engine::Sprite::create(), {100, 80});
   browAnimation = KVAnimationTool::createRFAnimFormSwf("level_4_brow", 0.5f);
 

@@ -69,6 +69,8 @@ const IntendedOverlap kIntendedOverlaps[] = {
 // Pieces of play that leave the screen on purpose.
 const Cover kPlayThatLeaves[] = {
     {"level_13_s_cup_", "a shot cup falls off the screen"},
+    {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
+                         "mostly clear) that swings with his arm; the glass itself stays in view"},
 };
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
