@@ -1,5 +1,7 @@
 #include "game/core/AlertView.h"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,11 @@ namespace quillop {
 
 using engine::Vec2;
 
+namespace {
+const Vec2 kMiddle(320, 568);
+constexpr float kSideMargin = 6;
+}  // namespace
+
 engine::RefPtr<AlertView> AlertView::create(const std::string& titleImage, const std::string& message,
                                             AlertViewDelegate* delegate, int type) {
   return engine::makeRef<AlertView>(titleImage, message, delegate, type);
@@ -21,19 +28,23 @@ AlertView::AlertView(const std::string& titleImage, const std::string& message, 
                      int type)
     : delegate_(delegate) {
   setTouchEnabled(true);
-  for (const auto& [file, y] : {std::pair{"pause_mask.png", 568.0f}, std::pair{"tips_bg.png", 568.0f}}) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(320, y);
-    addChild(sprite);
-  }
+  auto mask = engine::Sprite::create("pause_mask.png");
+  mask->setPosition(kMiddle);
+  addChild(mask);
+  // The box and everything on it; the mask stays screen-sized.
+  auto box = engine::Node::create();
+  addChild(box);
+  auto panel = engine::Sprite::create("tips_bg.png");
+  panel->setPosition(kMiddle);
+  box->addChild(panel);
   auto title = engine::Sprite::create(titleImage);
   title->setPosition(320, 808);
-  addChild(title);
+  box->addChild(title);
 
   auto text = engine::LabelTTF::create(message, "Arial", 33, {500, 333}, engine::TextHAlignment::Left,
                                        engine::TextVAlignment::Top);
   text->setPosition(320, 538);
-  addChild(text);
+  box->addChild(text);
 
   const auto button = [this](const char* file, Vec2 at, int tag) {
     auto item = engine::MenuItemImage::create(file, file, [this](engine::MenuItem* sender) { menuItemClicked(sender); });
@@ -50,7 +61,13 @@ AlertView::AlertView(const std::string& titleImage, const std::string& message, 
   }
   auto menu = engine::Menu::create(items);
   menu->setPosition(0, 0);
-  addChild(menu);
+  box->addChild(menu);
+
+  // On a screen narrower than the box, it shrinks about the middle to fit.
+  const float room = engine::Director::shared().getVisibleSize().width - 2 * kSideMargin;
+  const float fit = std::min(1.0f, room / panel->getContentSize().width);
+  box->setScale(fit);
+  box->setPosition(kMiddle * (1 - fit));
 }
 
 void AlertView::registerWithTouchDispatcher() {

@@ -1,5 +1,7 @@
 #include "game/framework/LevelLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -28,6 +30,7 @@
 #include "game/framework/BotTouch.h"
 #include "game/framework/PauseLayer.h"
 #include "game/framework/SpriteDef.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/VisibleArea.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/InstantOutLayer.h"
@@ -40,6 +43,8 @@ namespace {
 
 // Bots' fingers are numbered clear of real ones.
 constexpr int kBotFinger = 1000;
+// Between the items of the HUD.
+constexpr float kHudGap = 4;
 const std::string& levelName() { return LevelManager::sharedLevelManager()->currentLevel.name; }
 bool inArcadeRun() { return LevelManager::sharedLevelManager()->isArcade == 1; }
 void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
@@ -77,19 +82,15 @@ LevelLayer::~LevelLayer() {
 }
 
 void LevelLayer::buildHud() {
-  const float top = visible::top();
-
   backgroundSprite =
       addSprite(*this, {.file = "level_" + levelName() + "_bg.png", .position = visible::origin(), .anchor = {0, 0}});
 
   auto refresh = engine::MenuItemImage::create("chongxin.png", "chongxin_hit.png",
                                                [this](engine::MenuItem* sender) { refreshMenuClicked(sender); });
-  refresh->setPosition(590, top - 48);
   refresh->setVisible(!inArcadeRun());
   refreshItem = refresh;
   auto pause = engine::MenuItemImage::create("zhanting.png", "zhanting_hit.png",
                                              [this](engine::MenuItem* sender) { pauseMenuClicked(sender); });
-  pause->setPosition(590, top - 138);
   pauseItem = pause;
   auto menu = engine::Menu::create({refresh, pause});
   menu->setPosition(0, 0);
@@ -97,11 +98,17 @@ void LevelLayer::buildHud() {
 
   auto clock = engine::LabelBMFont::create(engine::format("%.1f", timeValue), "arial.fnt");
   clock->setAlignment(engine::TextHAlignment::Right);
-  clock->setPosition(565, top - 222);
   addChild(clock, 10);
   timeLabel = clock;
+  placeHudColumn();
 
-  scoreBoard = addSprite(*this, {.file = "bg_score.png", .position = {0, top - 140}, .anchor = {0, 0}, .z = 100});
+  scoreBoard = addSprite(*this, {.file = "bg_score.png",
+                                 .position = {visible::left(), visible::safeTop() - 140},
+                                 .anchor = {0, 0},
+                                 .z = 100});
+  // The board ends short of the button column.
+  const float room = pause->boundingBox().minX() - kHudGap - visible::left();
+  scoreBoard->setScale(visible::fitScale(scoreBoard->getContentSize().width, room));
   scoreBoard->setRotation(-50);
 
   auto main = engine::LabelBMFont::create(engine::format("%03d", score), "abadi.fnt");
@@ -122,16 +129,44 @@ void LevelLayer::buildHud() {
   instantOutSprite = addSprite(*this, {.file = "instant_out.png", .position = {1040, 568}, .z = 500});
 }
 
+// Restart, pause and the clock stand down the right edge in that order, each
+// where the layout puts it unless the one above reaches down to it.
+void LevelLayer::placeHudColumn() {
+  const float top = visible::safeTop();
+  const auto half = [](const engine::Node* node) { return node->getContentSize().height / 2; };
+  const float refreshY = std::min(top - 48, top - half(refreshItem));
+  const float pauseY = std::min(top - 138, refreshY - half(refreshItem) - kHudGap - half(pauseItem));
+  const float clockY = std::min(top - 222, pauseY - half(pauseItem) - kHudGap - half(timeLabel));
+  refreshItem->setPosition(visible::fromRight(590), refreshY);
+  pauseItem->setPosition(visible::fromRight(590), pauseY);
+  timeLabel->setPosition(visible::fromRight(565), clockY);
+}
+
 void LevelLayer::buildBottomButtons() {
   const int count = LevelManager::sharedLevelManager()->currentLevel.buttonCount;
   for (int index = 0; index < count; ++index) {
     auto button = engine::Sprite::create(engine::format("level_%s_button_%d.png", levelName().c_str(), index + 1));
     button->setAnchorPoint({0, 0});
-    button->setPosition(static_cast<float>(bottomButtonX(index, count)), visible::bottom());
+    PlayField::place(*button, {static_cast<float>(bottomButtonX(index, count)), visible::bottom()}, playfield::widthScale());
     button->setTag(index);
     addChild(button, 100);
     bottomButtons.push_back(button);
   }
+}
+
+PlayField* LevelLayer::addPlayField(float playHeight) {
+  float scale = playfield::widthScale();
+  if (playHeight > 0) {
+    const float room = timeLabel->boundingBox().minY() - kHudGap - visible::safeBottom();
+    scale = std::min(scale, visible::fitScale(playHeight, room));
+  }
+  auto field = PlayField::create(scale);
+  const int count = static_cast<int>(bottomButtons.size());
+  for (const auto& button : bottomButtons) {
+    PlayField::place(*button, {static_cast<float>(bottomButtonX(button->getTag(), count)), visible::bottom()}, scale);
+  }
+  addChild(field);
+  return field.get();
 }
 
 void LevelLayer::bottomButtonClicked(engine::Sprite*) {}
@@ -279,8 +314,13 @@ void LevelLayer::botTapButton(size_t index) {
 void LevelLayer::usePointsBoard() {
   scoreLabel->setString("00");
   scoreLabel->setPosition(210, 60);
-  scoreBoard->setPositionX(-100);
+  slideScoreBoard(100);
   subLabel->setString("PTS");
+}
+
+// Slid past the visible left edge by its own points, whatever its scale.
+void LevelLayer::slideScoreBoard(float boardPoints) {
+  scoreBoard->setPositionX(visible::left() - boardPoints * scoreBoard->getScale());
 }
 
 void LevelLayer::showPoints(int points) { scoreLabel->setString(engine::format("%02d", points)); }
@@ -290,7 +330,7 @@ void LevelLayer::useStopwatchBoard() {
   scoreLabel->setString("00");
   subLabel->setString("00");
   subLabel->setPosition(440, 95);
-  scoreBoard->setPositionX(-180);
+  slideScoreBoard(180);
 }
 
 void LevelLayer::showStopwatch(int thousandths) {

@@ -16,6 +16,8 @@
 
 namespace quillop {
 
+class PlayField;
+
 enum InstantOutType {
   InstantOutMistake = 0,
   InstantOutTimeout = 1,
@@ -78,6 +80,11 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // Starts the bot's timer when the bot is on; a round's start calls it again,
   // since startGame cancels every timer.
   void startBot();
+  // The node a mini-game's play goes in, added to the layer: it fits the
+  // visible width and, for play that reaches `playHeight` points over the
+  // visible bottom, stays under the HUD's column of restart, pause and clock.
+  // The bottom buttons follow its scale.
+  PlayField* addPlayField(float playHeight = 0);
   virtual void resetBot() {}
   virtual void botStep(float) {}
   // A bot's finger down and up on bottom button `index`, through the touch
@@ -92,6 +99,9 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // slid further left.
   void useStopwatchBoard();
   void showStopwatch(int thousandths);
+  // Slides the score board left past the visible edge by that many of its
+  // own points, so that only its counter shows.
+  void slideScoreBoard(float boardPoints);
   // Milliseconds: "0000" with the unit "MS", at the given label positions.
   void useMillisecondsBoard(engine::Vec2 valueAt, engine::Vec2 unitAt);
   void showMilliseconds(int ms);
@@ -117,6 +127,7 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
  private:
   bool botEnabled_ = false;
   void buildHud();
+  void placeHudColumn();
   void buildBottomButtons();
   void showGuide();
   void runOpening();

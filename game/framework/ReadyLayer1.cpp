@@ -1,5 +1,7 @@
 #include "game/framework/ReadyLayer1.h"
 
+#include <algorithm>
+
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -13,10 +15,13 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer2.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 namespace {
 const SceneRegistration registration("ReadyLayer1", [](const std::string& argument) { return ReadyLayer1::scene(argument == "1"); });
+// Between the stage title and the visible right edge.
+constexpr float kTitleMargin = 6;
 }  // namespace
 
 engine::RefPtr<engine::Scene> ReadyLayer1::scene(bool withSound) {
@@ -35,7 +40,9 @@ ReadyLayer1::ReadyLayer1() {
   auto title = engine::LabelTTF::create(engine::format("Stage %d", levels->getCurrentLeve() + 1),
                                         "AvenirNextCondensed-Heavy", 80);
   title->setColor({0, 0, 0});
-  title->setPosition(440, top - 100);
+  // Held inside the right edge of a narrow screen.
+  const float half = title->getContentSize().width / 2;
+  title->setPosition(std::min(440.0f, visible::right() - kTitleMargin - half), top - 100);
   addChild(title);
 
   // Each line lands 0.3 s after the one above it, with the next drop sound.

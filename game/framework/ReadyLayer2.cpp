@@ -1,5 +1,6 @@
 #include "game/framework/ReadyLayer2.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/action/DelayTime.h"
@@ -16,6 +17,7 @@
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/MenuLayer.h"
 
@@ -29,6 +31,10 @@ struct CardLayout {
   float cardY;  // above the visible origin
   Vec2 icon;    // on the card
 };
+
+// Between the card and the visible sides, and under the television.
+constexpr float kCardMargin = 6;
+constexpr float kTextGap = 4;
 
 CardLayout cardLayoutFor(float visibleHeight) {
   if (visibleHeight >= 1000) return {537, {153, 818}};
@@ -59,6 +65,8 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   addChild(background);
   auto card = engine::Sprite::create("instruction_bg.png");
   card->setPosition(320, director.getVisibleOrigin().y + layout.cardY);
+  // The whole card shrinks to the width of a narrow screen.
+  card->setScale(visible::fitScale(card->getContentSize().width + 2 * kCardMargin));
   addChild(card);
 
   auto icon = engine::Sprite::create("level_" + level.name + "_icon.png");
@@ -83,7 +91,8 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   auto detail = engine::LabelTTF::create(level.detail, "Arial", 30, {426, 250}, engine::TextHAlignment::Left);
   detail->setColor({117, 85, 50});
   detail->setAnchorPoint({0, 1});
-  detail->setPosition(100, 627);
+  // The text starts under the television where the icon sits high.
+  detail->setPosition(100, std::min(627.0f, television->boundingBox().minY() - kTextGap));
   card->addChild(detail);
 
   for (size_t i = 0; i < level.scores.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -49,18 +50,20 @@ LevelLayer1::LevelLayer1() {
   moleTexture = textures.addImage("level_1_mouse1.png");
   hitMoleTexture = textures.addImage("level_1_mouse2.png");
   const float bottom = visible::bottom();
+  auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
+  // The hammer over a hole is the highest the play reaches.
+  playField = addPlayField(kHammerOverHole[0].y + hammer->getContentSize().height / 2);
 
   for (int hole = 0; hole < 3; ++hole) {
-    moles[hole] =
-        addSprite(*this, engine::Sprite::createWithTexture(moleTexture), {.position = {kHoleX[hole], bottom + kRestingY}});
+    moles[hole] = addSprite(*playField, engine::Sprite::createWithTexture(moleTexture),
+                            {.position = {kHoleX[hole], bottom + kRestingY}});
   }
 
-  hammerSprite = addSprite(*this, KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1),
-                           {.position = kHammerIdle});
+  hammerSprite = addSprite(*playField, hammer, {.position = kHammerIdle});
   hammerAnimation = KVAnimationTool::createAnimFormPng("level_1_hammer", "level_1_hammer", 1, 0.05f);
 
-  addSprite(*this, {.file = "level_1_hole.png", .position = {320, bottom + 160}});
-  starSprite = addSprite(*this, {.file = "level_1_star.png", .visible = false});
+  addSprite(*playField, {.file = "level_1_hole.png", .position = {320, bottom + 160}});
+  starSprite = addSprite(*playField, {.file = "level_1_star.png", .visible = false});
 }
 
 LevelLayer1::~LevelLayer1() {
@@ -151,7 +154,7 @@ void LevelLayer1::bottomButtonClicked(engine::Sprite* sender) {
   if (!isUp(mole)) {
     engine::Audio::shared().playEffect("level_1_no_hit.mp3");
     engine::Sprite* miss =
-        addSprite(*this, engine::Sprite::createWithTexture(missTexture), {.position = hammerAt + Vec2(0, 100)});
+        addSprite(*playField, engine::Sprite::createWithTexture(missTexture), {.position = hammerAt + Vec2(0, 100)});
     miss->runAction(engine::Sequence::create({
         engine::Spawn::create({engine::MoveBy::create(0.5f, {0, 300}), engine::FadeOut::create(0.5f)}),
         engine::CallFunc::create([miss] { miss->removeFromParent(); }),

@@ -44,6 +44,8 @@ class LevelLayer1 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  // The holes, moles, hammer and marks, fitted to the screen.
+  engine::Node* playField = nullptr;
   engine::Sprite* moles[3] = {};
   engine::RefPtr<engine::Texture> moleTexture;
   engine::RefPtr<engine::Texture> hitMoleTexture;

@@ -14,6 +14,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
 
@@ -91,6 +92,7 @@ engine::RefPtr<engine::Scene> LevelLayer13::scene() { return engine::sceneWithLa
 LevelLayer13::LevelLayer13() {
   auto& textures = engine::TextureCache::shared();
   for (int shelf = 0; shelf < 3; ++shelf) shotCupTextures[shelf] = textures.addImage(kShotCupArt[shelf]);
+  playField = addPlayField();
 
   ratingMarks.build(*this, {});
 }
@@ -130,10 +132,10 @@ void LevelLayer13::startGame() {
   // The old bodies carry the old cups: the world goes before them.
   initPhysics();
   std::vector<engine::Node*> oldCups;
-  for (const auto& child : getChildren()) {
+  for (const auto& child : playField->getChildren()) {
     if (child->getTag() > kLastNonCupTag) oldCups.push_back(child.get());
   }
-  for (engine::Node* cup : oldCups) removeChild(cup);
+  for (engine::Node* cup : oldCups) playField->removeChild(cup);
   standingCups.clear();
   initCup();
   gameStopped = false;
@@ -161,8 +163,8 @@ void LevelLayer13::showCup() {
   const auto pick = static_cast<size_t>(draw::below(static_cast<int>(cupWaves.size())));
   for (const Vec2& point : cupWaves[pick]) {
     const int shelf = shelfOf(point);
-    standingCups.push_back(
-        addSprite(*this, {.file = kCupArt[shelf], .position = point, .z = kStandingDepth, .tag = kCupTag[shelf]}));
+    standingCups.push_back(addSprite(
+        *playField, {.file = kCupArt[shelf], .position = point, .z = kStandingDepth, .tag = kCupTag[shelf]}));
   }
   cupWaves.erase(cupWaves.begin() + static_cast<long>(pick));
 
@@ -194,7 +196,7 @@ void LevelLayer13::bottomButtonClicked(engine::Sprite*) {
     light->runAction(engine::Sequence::create({engine::DelayTime::create(0.1f), engine::Hide::create()}));
 
     cup->setTexture(shotCupTextures[shelfOfTag(cup->getTag())]);
-    reorderChild(cup, kFallenDepth);
+    playField->reorderChild(cup, kFallenDepth);
     shootCup(cup);
 
     if (standingCups.empty()) {

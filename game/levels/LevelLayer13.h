@@ -55,12 +55,15 @@ class LevelLayer13 : public LevelLayer {
   std::string secondsText() const { return scoreLabel->getString(); }
   std::string hundredthsText() const { return subLabel->getString(); }
   const RatingMarks& ratings() const { return ratingMarks; }
+  // The cups stand and fall in it.
+  const engine::Node* field() const { return playField; }
 
  private:
   void resetBot() override;
   void botStep(float dt) override;
 
   std::vector<std::vector<engine::Vec2>> cupWaves;
+  engine::Node* playField = nullptr;
   std::vector<engine::Sprite*> standingCups;
   engine::RefPtr<engine::Texture> shotCupTextures[3];
   std::unique_ptr<PhysicsWorld> world;

@@ -1,5 +1,7 @@
 #include "game/levels/LevelLayer17.h"
 
+#include <algorithm>
+
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
@@ -11,6 +13,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
 #include "game/levels/BombBot.h"
@@ -25,9 +28,13 @@ const SceneRegistration registration("LevelLayer17", [](const std::string&) { re
 
 constexpr float kBombX[3] = {106, 320, 530};
 // The hover overlays and the death mark sit a little right on the right bomb.
-constexpr float kHoverX[3] = {106, 320, 535};
+// The right overlay is as wide as the others: it ends at the screen's edge.
+constexpr float kHoverX[3] = {106, 320, 530};
 constexpr float kHoverY = 691;
+// The bombs wait above the screen, higher where the field is shrunk and
+// shows more of its height.
 constexpr float kBombsAboveScreenY = 1336;
+constexpr float kBombsWaitAbove = 200;
 constexpr float kBombRestY = 550;
 constexpr float kBombsLeaveY = -200;
 const char* const kHoverImage[3] = {"level_17_left_hover.png", "level_17_middle_hover.png",
@@ -60,30 +67,36 @@ std::string LevelLayer17::scoreFormat(int ms) { return engine::format("%d.%02d",
 
 Rating LevelLayer17::stopRating(int msLeft) { return ratingFor(msLeft, kStopRatings); }
 
+float LevelLayer17::bombsWaitY() const {
+  return std::max(kBombsAboveScreenY, playField->topOfStage() + kBombsWaitAbove);
+}
+
 LevelLayer17::LevelLayer17() {
   const float bottom = visible::bottom();
+  // The hovers' tops are the highest the play reaches.
+  playField = addPlayField(kHoverY + engine::Sprite::create(kHoverImage[0])->getContentSize().height / 2);
   for (int side = 0; side < 3; ++side) {
     sides[side].hover =
-        addSprite(*this, {.file = kHoverImage[side], .position = {kHoverX[side], bottom + kHoverY}, .visible = false});
+        addSprite(*playField, {.file = kHoverImage[side], .position = {kHoverX[side], bottom + kHoverY}, .visible = false});
   }
   for (int side = 0; side < 3; ++side) addBomb(side);
 
-  addSprite(*this, {.file = "level_17_line.png", .position = {320, bottom + 230}});
-  deathSprite = addSprite(*this, {.file = "level_17_death.png", .visible = false});
+  addSprite(*playField, {.file = "level_17_line.png", .position = {320, bottom + 230}});
+  deathSprite = addSprite(*playField, {.file = "level_17_death.png", .visible = false});
 
   for (int side = 0; side < 3; ++side) {
-    sides[side].explosion = addSprite(*this, {.position = {kBombX[side], bottom + kBombRestY}});
+    sides[side].explosion = addSprite(*playField, {.position = {kBombX[side], bottom + kBombRestY}});
   }
   for (int side = 0; side < 3; ++side) {
     auto text = engine::LabelTTF::create("0:00", "AvenirNextCondensed-Heavy", 80);
     text->setPosition(kBombX[side], bottom + 300);
     text->setVisible(false);
-    addChild(text);
+    playField->addChild(text);
     sides[side].resultText = text.get();
   }
   for (int side = 0; side < 3; ++side) {
     RatingMarks& marks = sides[side].marks;
-    marks.build(*this, {.position = {kBombX[side], bottom + 370}, .scale = 0.3f, .withCircle = false});
+    marks.build(*playField, {.position = {kBombX[side], bottom + 370}, .scale = 0.3f, .withCircle = false});
     marks.word(Rating::Perfect)->setScale(0.2f);
   }
 
@@ -94,7 +107,7 @@ LevelLayer17::LevelLayer17() {
 }
 
 void LevelLayer17::addBomb(int side) {
-  engine::Sprite* bomb = addSprite(*this, {.file = "level_17_bomb.png", .position = {kBombX[side], kBombsAboveScreenY}});
+  engine::Sprite* bomb = addSprite(*playField, {.file = "level_17_bomb.png", .position = {kBombX[side], bombsWaitY()}});
   engine::Sprite* fire = addSprite(*bomb, {.position = {125, 305}});
   fire->runAction(KVAnimationTool::createAnimFormCcz("level_17_fire", ImageTypePng, 0.1f, true));
 
@@ -135,7 +148,7 @@ void LevelLayer17::resetBombs() {
   for (int side = 0; side < 3; ++side) {
     sides[side].hover->setVisible(false);
     sides[side].bomb->stopAllActions();
-    sides[side].bomb->setPosition(kBombX[side], kBombsAboveScreenY);
+    sides[side].bomb->setPosition(kBombX[side], bombsWaitY());
   }
 }
 
@@ -154,7 +167,7 @@ void LevelLayer17::prepareBomb() {
     s.greenClock->setVisible(true);
     s.remaining = drawClock(kWaveBaseMs[row][side]);
     s.greenClock->setString(timeFormat(s.remaining));
-    s.bomb->setPosition(kBombX[side], kBombsAboveScreenY);
+    s.bomb->setPosition(kBombX[side], bombsWaitY());
     s.bomb->runAction(engine::MoveTo::create(0.3f, {kBombX[side], bottom + kBombRestY}));
   }
   // The clocks stand still while the bombs fall.

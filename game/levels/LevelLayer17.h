@@ -64,6 +64,7 @@ class LevelLayer17 : public LevelLayer {
   const engine::Sprite* deathMark() const { return deathSprite; }
 
  private:
+  float bombsWaitY() const;
   struct Side {
     engine::Sprite* bomb = nullptr;
     engine::LabelBMFont* greenClock = nullptr;
@@ -88,6 +89,8 @@ class LevelLayer17 : public LevelLayer {
 
   std::array<Side, 3> sides;
   engine::Sprite* deathSprite = nullptr;
+  // The bombs, their buttons' marks and results, fitted to the screen.
+  PlayField* playField = nullptr;
   int wave = 0;
   bool isCounting = false;
 };

@@ -1,5 +1,6 @@
 #include "game/levels/LevelLayer4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/SpriteDef.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
 
@@ -34,6 +36,8 @@ constexpr int kDropTag = LevelLayer::kCoinMarkTag;
 constexpr int kSafeLean = 15;
 constexpr float kFullBeer = 100;
 constexpr float kEmptyBeer = 400;
+constexpr float kBodyAboveBottom = 10;
+const Vec2 kHeadOnBody(203, 433);
 
 engine::RefPtr<engine::Action> swayForever(float firstSeconds, float firstDegrees, float secondSeconds,
                                            float secondDegrees) {
@@ -52,8 +56,14 @@ LevelLayer4::LevelLayer4() {
   backgroundSprite->setAnchorPoint({0.5f, 0});
   backgroundSprite->setPosition(320, bottom);
 
-  bodySprite = addSprite(*this, {.file = "level_4_body.png", .position = {440, bottom + 10}, .anchor = {0.5f, 0}});
-  headSprite = addSprite(*bodySprite, {.file = "level_4_head.png", .position = {203, 433}, .anchor = {0.5f, 0}});
+  // The drinker, glass in hand, fits the screen; his head is the highest
+  // part, and his side ends at the field's right edge.
+  auto body = engine::Sprite::create("level_4_body.png");
+  auto head = engine::Sprite::create("level_4_head.png");
+  const float bodyX = std::min(440.0f, 640 - body->getContentSize().width / 2);
+  PlayField* field = addPlayField(kBodyAboveBottom + kHeadOnBody.y + head->getContentSize().height);
+  bodySprite = addSprite(*field, body, {.position = {bodyX, bottom + kBodyAboveBottom}, .anchor = {0.5f, 0}});
+  headSprite = addSprite(*bodySprite, head, {.position = kHeadOnBody, .anchor = {0.5f, 0}});
   browSprite = addSprite(*headSprite, {.position = {100, 80}});
   browAnimation = KVAnimationTool::createRFAnimFormSwf("level_4_brow", 0.5f);
 

@@ -13,6 +13,7 @@
 #include "engine/base/Format.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -54,13 +55,14 @@ engine::RefPtr<engine::Scene> LevelLayer5::scene() { return engine::sceneWithLay
 LevelLayer5::LevelLayer5() {
   const float bottom = visible::bottom();
   const float top = visible::top();
+  playField = addPlayField();
 
-  boardSprite = addSprite(*this, {.file = "level_5_board.png", .position = {320, bottom + 250}});
+  boardSprite = addSprite(*playField, {.file = "level_5_board.png", .position = {320, bottom + 250}});
   countdownSprite = addSprite(*this, KVAnimationTool::spriteFromCcz("level_5_countdown", ImageTypeSwf, 0),
                               {.position = {320, top + 100}, .scale = 2.0f});
-  eggSprite = addSprite(*this, {.file = "level_5_egg.png", .position = {320, bottom + kEggAboveBottom}});
+  eggSprite = addSprite(*playField, {.file = "level_5_egg.png", .position = {320, bottom + kEggAboveBottom}});
   // Drawn above the egg, so a resting cup hides it.
-  shufflerSprite = addSprite(*this, KVAnimationTool::spriteFromCcz("level_5_start", ImageTypePng, 0),
+  shufflerSprite = addSprite(*playField, KVAnimationTool::spriteFromCcz("level_5_start", ImageTypePng, 0),
                              {.position = {320, bottom + 440}, .scale = 1.6f});
   restingFrame = shufflerSprite->getDisplayFrame();
 

@@ -82,6 +82,8 @@ class LevelLayer5 : public LevelLayer {
   size_t movesShown = 0;
   engine::Sprite* shufflerSprite = nullptr;
   engine::RefPtr<engine::SpriteFrame> restingFrame;
+  // The board, the egg and the cups, fitted to the screen.
+  engine::Node* playField = nullptr;
   engine::Sprite* boardSprite = nullptr;
   engine::Sprite* eggSprite = nullptr;
   engine::Sprite* countdownSprite = nullptr;

@@ -16,6 +16,7 @@
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/ArcadeChoice.h"
 #include "game/screens/GameOverLayer.h"
 #include "game/screens/ModeLayer.h"
@@ -43,7 +44,8 @@ RefPtr<engine::Action> selectFrame(int frame, float duration) {
 
 ArcadeMenuLayer::ArcadeMenuLayer() {
   if (inRun()) chooseLevel();
-  addPages([this](const LevelSet& set, PageItems& items) { addRunResult(set, items); }, false, oy + 40);
+  addPages([this](const LevelSet& set, PageItems& items) { addRunResult(set, items); }, false, oy + 40,
+           indicatorTop(oy + 40));
   addHomeMenu();
   if (inRun()) {
     homeMenu->setVisible(false);
@@ -82,7 +84,7 @@ int ArcadeMenuLayer::chosenPage() const { return std::min(targetIndex / kLevelsP
 
 void ArcadeMenuLayer::addHomeMenu() {
   auto menu = engine::Menu::create({imageItem("button_home.png", [this](engine::MenuItem* item) { backMenuClicked(item); },
-                                              0, {90, 1136 - oy - 80})});
+                                              0, {ox + 90, visible::safeTop() - 80})});
   menu->setPosition(0, 0);
   homeMenu = menu.get();
   addChild(menu, 100);

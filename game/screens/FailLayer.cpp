@@ -19,6 +19,8 @@
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/SkipOffer.h"
@@ -73,11 +75,11 @@ void FailLayer::playSound() {
 }
 
 void FailLayer::showDetail() {
-  const engine::Director& director = engine::Director::shared();
-  const float top = director.getVisibleOrigin().y + director.getVisibleSize().height;
+  const float ox = visible::left();
+  const float top = visible::safeTop();
 
-  auto home = imageButton("button_home.png", {80, top - 80}, [this](engine::MenuItem* s) { homeItemClicked(s); });
-  auto list = imageButton("button_list.png", {220, top - 80}, [this](engine::MenuItem* s) { backItemClicked(s); });
+  auto home = imageButton("button_home.png", {ox + 80, top - 80}, [this](engine::MenuItem* s) { homeItemClicked(s); });
+  auto list = imageButton("button_list.png", {ox + 220, top - 80}, [this](engine::MenuItem* s) { backItemClicked(s); });
   auto retry = imageButton("replay_button.png", {470, 518}, [this](engine::MenuItem* s) { retryItemClicked(s); });
   auto skip = imageButton("skip_button.png", {170, 518}, [this](engine::MenuItem* s) { skipItemClicked(s); });
   auto menu = engine::Menu::create({home, list, retry, skip});
@@ -88,6 +90,7 @@ void FailLayer::showDetail() {
     skip->setVisible(false);
     retry->setPosition(320, 518);
   }
+  visible::fitRow({skip.get(), retry.get()});
 
   const Level& level = LevelManager::sharedLevelManager()->currentLevel;
   auto scoreLine = engine::LabelTTF::create(
@@ -98,6 +101,8 @@ void FailLayer::showDetail() {
       Common::getLocalString("least_score") + level.targetText + " " + level.scoreUnit, "Arial", 35);
   passMark->setPosition(320, 648);
   addChild(passMark);
+  visible::fitRow({scoreLine.get()});
+  visible::fitRow({passMark.get()});
 
   if (!inArcadeRun()) return;
   list->setVisible(false);

@@ -11,6 +11,8 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/ArcadeRunGrade.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/LevelPages.h"
@@ -20,11 +22,13 @@ namespace {
 
 const SceneRegistration registration("GameOverLayer", [](const std::string&) { return GameOverLayer::scene(); });
 
+// Each line fits the screen's width.
 void addLabel(engine::Node* parent, const std::string& text, float size, engine::Color3B color, engine::Vec2 at) {
   auto label = engine::LabelTTF::create(text, "Arial", size);
   label->setColor(color);
   label->setPosition(at);
   parent->addChild(label);
+  visible::fitRow({label.get()});
 }
 
 }  // namespace
@@ -39,7 +43,8 @@ GameOverLayer::GameOverLayer() {
   addChild(background);
 
   auto menu = engine::Menu::create(
-      {imageItem("button_home.png", [this](engine::MenuItem* item) { homeItemClicked(item); }, 0, {320, oy + 100})});
+      {imageItem("button_home.png", [this](engine::MenuItem* item) { homeItemClicked(item); }, 0,
+                 {320, visible::safeBottom() + 100})});
   menu->setPosition(0, 0);
   addChild(menu);
 

@@ -14,6 +14,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/ImageButton.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/Picture.h"
@@ -21,6 +22,8 @@
 
 namespace quillop {
 namespace {
+// The rows reach from the back button's left to the right of the row texts.
+constexpr float kRowsWidth = 640;
 const SceneRegistration registration("IAPLayer", [](const std::string& argument) { return IAPLayer::scene(static_cast<float>(engine::parseLeadingDouble(argument)), false); });
 }  // namespace
 
@@ -28,14 +31,20 @@ engine::RefPtr<engine::Scene> IAPLayer::scene(float targetOffset, bool) {
   return engine::sceneWithLayer<IAPLayer>(targetOffset);
 }
 
+// The rows are laid out for a 640-wide list; on a narrow screen they shrink
+// to its width, and the list scrolls between the safe bands.
 IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
-  const engine::Director& director = engine::Director::shared();
-  const engine::Size visible = director.getVisibleSize();
+  const engine::Size viewSize(visible::width(), visible::height() - 2 * visible::safeInset());
+  rowScale = visible::fitScale(kRowsWidth);
 
   addPicture(*this, "store_bg.png", {320, 568});
 
+  auto rows = engine::Node::create();
+  rows->setContentSize({viewSize.width, kListHeight * rowScale});
   auto list = engine::Node::create();
-  list->setContentSize({visible.width, kListHeight});
+  list->setScale(rowScale);
+  list->setPosition(viewSize.width / 2 - 320 * rowScale, 0);
+  rows->addChild(list);
   addPicture(*list, "store_head.png", {290, 2130});
   addPicture(*list, "store_key_bg.png", {520, 2150});
   addPicture(*list, "store_coin_bg.png", {521, 2080});
@@ -61,19 +70,23 @@ IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
   menu->setPosition(0, 0);
   list->addChild(menu);
 
-  auto view = engine::ScrollView::create(visible, list);
+  auto view = engine::ScrollView::create(viewSize, rows);
   view->setDirection(engine::ScrollDirection::Vertical);
   view->setDelegate(this);
-  view->setPosition(0, director.getVisibleOrigin().y);
+  view->setPosition(visible::left(), visible::safeBottom());
   // The top of the list first: the header and the balances.
-  view->setContentOffset({0, visible.height - kListHeight});
+  view->setContentOffset({0, viewSize.height - kListHeight * rowScale});
   scrollView = view.get();
   addChild(view);
 }
 
 void IAPLayer::onEnter() {
   Layer::onEnter();
-  scrollView->setContentOffsetInDuration({0, targetOffset}, 0.5f);
+  // The target puts the list's point at visible height - target under the
+  // top of the view; the point moves with the rows' scale.
+  const float listPointAtTop = visible::height() - targetOffset;
+  const float viewHeight = scrollView->getViewSize().height;
+  scrollView->setContentOffsetInDuration({0, viewHeight - listPointAtTop * rowScale}, 0.5f);
   if (Common::getDataByKey(keys::kStoreLaunch).empty()) {
     Common::saveDataByKeyValue(keys::kStoreLaunch, "1");
     showGuide();

@@ -38,6 +38,7 @@ class IAPLayer : public engine::Layer, public AlertViewDelegate, public engine::
   engine::ScrollView* scrollView = nullptr;
   BalanceLabels balances;
   float targetOffset;
+  float rowScale = 1;
 };
 
 }  // namespace quillop

@@ -8,6 +8,8 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/MenuLayer.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/SkipOffer.h"
@@ -16,16 +18,16 @@ namespace quillop {
 namespace {
 const SceneRegistration registration("InstantOutLayer", [](const std::string& argument) { return InstantOutLayer::scene(argument == "1" ? 1 : 0); });
 
-float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
+// The bottom buttons stand on the safe band.
+float buttonsBottom() { return visible::safeBottom(); }
 }  // namespace
 
 engine::RefPtr<engine::Scene> InstantOutLayer::scene(int type) { return engine::sceneWithLayer<InstantOutLayer>(type); }
 
 InstantOutLayer::InstantOutLayer(int type) : instantOutType(type) {
-  const engine::Director& director = engine::Director::shared();
-  const float ox = director.getVisibleOrigin().x;
-  const float oy = visibleBottom();
-  const float top = oy + director.getVisibleSize().height;
+  const float ox = visible::left();
+  const float oy = buttonsBottom();
+  const float top = visible::safeTop();
 
   addSprite(this, "fall_bg.png", {320, 568});
   auto retry = imageButton("replay_button.png", {470, oy + 75}, [this](engine::MenuItem* s) { retryMenuClicked(s); });
@@ -48,11 +50,13 @@ void InstantOutLayer::onEnter() {
                                               {500, 350}, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
   explanation->setPosition(320, 568);
   addChild(explanation);
+  visible::fitRow({explanation.get()});
 
   if (!isSkipOffered()) {
     skipButton->setVisible(false);
-    retryButton->setPosition(320, visibleBottom() + 75);
+    retryButton->setPosition(320, buttonsBottom() + 75);
   }
+  visible::fitRow({skipButton, retryButton});
 }
 
 void InstantOutLayer::retryMenuClicked(engine::MenuItem*) {

@@ -1,5 +1,7 @@
 #include "game/screens/IntroLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/MoveActions.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,8 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/ImageButton.h"
 #include "game/screens/ShareCapture.h"
 #include "game/screens/ShopLayer.h"
@@ -20,6 +24,9 @@
 namespace quillop {
 namespace {
 const SceneRegistration registration("IntroLayer", [](const std::string&) { return IntroLayer::scene(); });
+
+// Between the store button and the coin balance above it.
+constexpr float kBalanceGap = 4;
 
 void setVolumes(bool soundOn) {
   engine::Audio::shared().setEffectsVolume(soundOn ? 1.0f : 0.0f);
@@ -36,26 +43,24 @@ const char* IntroLayer::backgroundForHeight(float visibleHeight) {
 
 IntroLayer::IntroLayer() {
   const engine::Director& director = engine::Director::shared();
-  const engine::Vec2 origin = director.getVisibleOrigin();
-  const float ox = origin.x;
-  const float oy = origin.y;
+  const float oy = visible::bottom();
+  const float buttonsY = visible::safeBottom() + 100;
 
   auto background = engine::Sprite::create(backgroundForHeight(director.getVisibleSize().height));
   background->setAnchorPoint({0, 0});
   background->setPosition(0, oy);
   addChild(background);
 
-  auto sound = imageButton("home_sound.png", {65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
-  auto mute = imageButton("home_mute.png", {65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
+  auto sound = imageButton("home_sound.png", {visible::left() + 65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
+  auto mute = imageButton("home_mute.png", {visible::left() + 65, 568}, [this](engine::MenuItem* s) { soundMenuClicked(s); });
   soundItem = sound.get();
   muteItem = mute.get();
-  auto menu = engine::Menu::create({
-      imageButton("home_store.png", {ox + 535, oy + 100}, [this](engine::MenuItem* s) { purchaseItemClicked(s); }),
-      imageButton("home_share.png", {ox + 110, oy + 100}, [this](engine::MenuItem* s) { shareItemClicked(s); }),
-      imageButton("home_play.png", {320, oy + 100}, [this](engine::MenuItem* s) { startItemClicked(s); }),
-      sound,
-      mute,
-  });
+  auto store = imageButton("home_store.png", {535, buttonsY}, [this](engine::MenuItem* s) { purchaseItemClicked(s); });
+  auto share = imageButton("home_share.png", {110, buttonsY}, [this](engine::MenuItem* s) { shareItemClicked(s); });
+  auto play = imageButton("home_play.png", {320, buttonsY}, [this](engine::MenuItem* s) { startItemClicked(s); });
+  visible::fitRow({store.get(), share.get(), play.get()});
+  storeItem = store.get();
+  auto menu = engine::Menu::create({store, share, play, sound, mute});
   menu->setPosition(0, 0);
   addChild(menu);
 
@@ -64,16 +69,19 @@ IntroLayer::IntroLayer() {
   ADHelp::sharedInstance()->hideAD();
 }
 
+// The balance stands over the store button, held inside the right edge.
 void IntroLayer::onEnter() {
   Layer::onEnter();
-  const engine::Vec2 origin = engine::Director::shared().getVisibleOrigin();
-
   auto coin = engine::Sprite::create("home_coin.png");
-  coin->setPosition(origin.x + 581, origin.y + 165);
+  const engine::Size coinSize = coin->getContentSize();
+  const engine::Rect store = storeItem->boundingBox();
+  const engine::Vec2 coinAt(std::min(visible::fromRight(581), visible::right() - coinSize.width / 2),
+                            store.maxY() + kBalanceGap + coinSize.height / 2);
+  coin->setPosition(coinAt);
   addChild(coin);
   auto label =
       engine::LabelTTF::create(countText(Common::getDataByKey(keys::kCoinCount)), "AvenirNextCondensed-Heavy", 50);
-  label->setPosition(origin.x + 582, origin.y + 163);
+  label->setPosition(coinAt + engine::Vec2(1, -2));
   coinLabel = label.get();
   addChild(label);
 

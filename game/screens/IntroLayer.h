@@ -29,6 +29,7 @@ class IntroLayer : public engine::Layer {
 
   engine::MenuItem* soundItem = nullptr;
   engine::MenuItem* muteItem = nullptr;
+  engine::MenuItem* storeItem = nullptr;
   engine::LabelTTF* coinLabel = nullptr;
 };
 

@@ -1,9 +1,12 @@
 #include "game/screens/LevelPages.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/scene/MenuItemImage.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MyMenu.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 namespace {
@@ -40,6 +43,31 @@ void addMenu(engine::Node* page, const std::vector<RefPtr<engine::MenuItem>>& it
   page->addChild(menu);
 }
 
+constexpr float kPageMiddle = 320;
+// Room kept between the sets and the visible sides or the floor.
+constexpr float kSetsMargin = 6;
+
+// The box the sets of a page take, in page coordinates.
+struct SetsBlock {
+  float halfWidth = 0;
+  float top = 0;
+  float bottom = 1136;
+
+  void include(const std::vector<RefPtr<engine::MenuItem>>& items) {
+    for (const auto& item : items) {
+      const engine::Rect box = item->boundingBox();
+      halfWidth = std::max({halfWidth, kPageMiddle - box.minX(), box.maxX() - kPageMiddle});
+      top = std::max(top, box.maxY());
+      bottom = std::min(bottom, box.minY());
+    }
+  }
+  float fittingScale(float floor) const {
+    const float across = visible::fitScale(2 * halfWidth, visible::width() - 2 * kSetsMargin);
+    const float down = visible::fitScale(top - bottom, top - floor - kSetsMargin);
+    return std::min(across, down);
+  }
+};
+
 }  // namespace
 
 RefPtr<engine::MenuItem> imageItem(const std::string& file, engine::MenuCallback callback, int tag, Vec2 position) {
@@ -58,6 +86,8 @@ RefPtr<engine::Node> buildLevelPages(const LevelPagesPlan& plan) {
   const int pages = levelPageCount();
   auto container = engine::Node::create();
   container->setContentSize({640.0f * static_cast<float>(pages), 1136});
+  std::vector<engine::Node*> setGroups;
+  SetsBlock block;
   int index = 0;
   for (int p = 0; p < pages; ++p) {
     const engine::PlistValue& pageEntry = manager->ranks[static_cast<size_t>(p)];
@@ -84,11 +114,22 @@ RefPtr<engine::Node> buildLevelPages(const LevelPagesPlan& plan) {
 
       plan.decorate(LevelSet{index, p, level, icon, televisionSprite.get()}, items);
     }
-    addMenu(page, items.icons);
-    addMenu(page, items.televisions);
-    addMenu(page, items.numbers);
-    addMenu(page, items.badges);
-    if (plan.withNewBadges) addMenu(page, items.newBadges);
+    for (const auto* menuItems : {&items.icons, &items.televisions, &items.numbers, &items.badges, &items.newBadges}) {
+      block.include(*menuItems);
+    }
+    auto sets = engine::Node::create();
+    page->addChild(sets);
+    setGroups.push_back(sets.get());
+    addMenu(sets.get(), items.icons);
+    addMenu(sets.get(), items.televisions);
+    addMenu(sets.get(), items.numbers);
+    addMenu(sets.get(), items.badges);
+    if (plan.withNewBadges) addMenu(sets.get(), items.newBadges);
+  }
+  const float fit = block.fittingScale(plan.floor);
+  for (engine::Node* sets : setGroups) {
+    sets->setScale(fit);
+    sets->setPosition((1 - fit) * kPageMiddle, (1 - fit) * block.top);
   }
   return container;
 }

@@ -37,9 +37,13 @@ struct LevelPagesPlan {
   std::function<void(const LevelSet&, PageItems&)> decorate;
   // The level list has a fifth menu for its "new" badges.
   bool withNewBadges;
+  // The sets stay above this height, clear of what lies at the page's foot.
+  float floor;
 };
 
-// A container of one 640-wide page per catalogue page.
+// A container of one 640-wide page per catalogue page. Where the sets would
+// not fit between the visible sides or above the floor, every page's sets
+// shrink alike about the top middle of the block they make.
 engine::RefPtr<engine::Node> buildLevelPages(const LevelPagesPlan& plan);
 
 int levelPageCount();

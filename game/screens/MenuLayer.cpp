@@ -16,6 +16,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/IntroLayer.h"
 
 namespace quillop {
@@ -28,6 +29,16 @@ using engine::RefPtr;
 const char* const kBannerFiles[] = {"get_4_bottom.png",  "get_10_bottom.png",  "get_16_bottom.png", "get_24_bottom.png",
                                     "need_4_bottom.png", "need_10_bottom.png", "need_16_bottom.png"};
 
+// A page's banner shows this far above the visible bottom, over the indicators.
+constexpr float kBannerShownY = 60;
+
+// The sets stay clear of the tallest banner.
+float bannerTop(float oy) {
+  float tallest = 0;
+  for (const char* file : kBannerFiles) tallest = std::max(tallest, engine::Sprite::create(file)->getContentSize().height);
+  return oy + kBannerShownY + tallest / 2;
+}
+
 bool isOpened(int index) {
   const LevelManager* manager = LevelManager::sharedLevelManager();
   return index == 0 || Common::getDataByKey(keys::levelState(manager->levels[static_cast<size_t>(index)].name)) == "1";
@@ -36,7 +47,7 @@ bool isOpened(int index) {
 }  // namespace
 
 MenuLayer::MenuLayer() {
-  addPages([this](const LevelSet& set, PageItems& items) { addLevelBadges(set, items); }, true, oy + 35);
+  addPages([this](const LevelSet& set, PageItems& items) { addLevelBadges(set, items); }, true, oy + 35, bannerTop(oy));
   addBackMenu();
   addBottomBanners();
   restoreScrollOffset();
@@ -45,7 +56,6 @@ MenuLayer::MenuLayer() {
 
 void MenuLayer::addLevelBadges(const LevelSet& set, PageItems& items) {
   auto tapped = [this](engine::MenuItem* item) { levelMenuClicked(item); };
-  lowestSetBottom = std::min(lowestSetBottom, set.icon.y - 4 - set.television->getContentSize().height * layout.scale / 2);
   const std::string rank = Common::getDataByKey(keys::levelRank(set.level.name));
   if (!rank.empty()) {
     items.badges.push_back(imageItem("score_" + rank + ".png", tapped, set.index, {set.icon.x + 90, set.icon.y - 50}));
@@ -57,7 +67,8 @@ void MenuLayer::addLevelBadges(const LevelSet& set, PageItems& items) {
 
 void MenuLayer::addBackMenu() {
   auto menu = engine::Menu::create(
-      {imageItem("button_back.png", [this](engine::MenuItem* item) { backMenuClicked(item); }, 0, {ox + 90, top - 90})});
+      {imageItem("button_back.png", [this](engine::MenuItem* item) { backMenuClicked(item); }, 0,
+                 {ox + 90, visible::safeTop() - 90})});
   menu->setPosition(0, 0);
   addChild(menu, 100);
 }
@@ -122,14 +133,8 @@ void MenuLayer::pageControlChanged() {
     banner->runAction(engine::MoveTo::create(0.1f, {320, oy - 60}));
   }
   engine::Sprite* banner = bannerForPage(pageNumber());
-  std::vector<RefPtr<engine::Action>> show{engine::DelayTime::create(2), engine::MoveTo::create(0.1f, {320, oy + 60})};
-  // Where the screen is too short for both, the banner makes way for the
-  // bottom row again after a while.
-  if (oy + 60 + banner->getContentSize().height / 2 > lowestSetBottom) {
-    show.push_back(engine::DelayTime::create(3));
-    show.push_back(engine::MoveTo::create(0.1f, {320, oy - 60}));
-  }
-  banner->runAction(engine::Sequence::create(show));
+  banner->runAction(
+      engine::Sequence::create({engine::DelayTime::create(2), engine::MoveTo::create(0.1f, {320, oy + kBannerShownY})}));
 }
 
 void MenuLayer::levelMenuClicked(engine::MenuItem* sender) {

@@ -33,7 +33,6 @@ class MenuLayer : public PagedListLayer {
 
   std::vector<engine::Sprite*> bottomBanners;
   engine::MenuItem* guideItem = nullptr;
-  float lowestSetBottom = 1136;
 };
 
 }  // namespace quillop

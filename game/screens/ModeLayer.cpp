@@ -1,5 +1,7 @@
 #include "game/screens/ModeLayer.h"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
 #include "engine/base/NumberText.h"
@@ -14,6 +16,8 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/ImageButton.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/prompts/ArcadeContinueLayer.h"
@@ -24,36 +28,48 @@ const SceneRegistration registration("ModeLayer", [](const std::string&) { retur
 
 // A run ends after its fourth failure.
 constexpr int kFailuresPerRun = 4;
+constexpr float kHeadScale = 0.9f;
+// Between the title and the back button or the right edge.
+constexpr float kHeadMargin = 6;
 
 }  // namespace
 
 ModeLayer::ModeLayer() {
-  const engine::Director& director = engine::Director::shared();
-  const float ox = director.getVisibleOrigin().x;
-  const float top = director.getVisibleOrigin().y + director.getVisibleSize().height;
+  const float ox = visible::left();
+  const float top = visible::safeTop();
 
   auto background = engine::Sprite::create("blue_bg.png");
   background->setPosition(320, 568);
   addChild(background);
-  auto head = engine::Sprite::create("mode_head.png");
-  head->setScale(0.9f);
-  head->setPosition(ox + 380, top - 100);
-  addChild(head);
 
+  auto back = imageButton("button_back.png", {ox + 90, top - 90}, [this](engine::MenuItem* s) { backMenuClicked(s); });
+  addHead(back->boundingBox().maxX());
+
+  auto stage = imageButton("stage_button.png", {320, 688}, [this](engine::MenuItem* s) { stageModeClicked(s); });
+  stageItem = stage.get();
   auto arcade = imageButton("arcade_button.png", {320, 308}, [this](engine::MenuItem* s) { arcadeModeClicked(s); });
   auto best = engine::LabelTTF::create(engine::format("BEST : STAGE %d", getIntByKey(keys::kArcadeBest)),
                                        "AvenirNextCondensed-Heavy", 40);
   best->setPosition(350, 90);
   arcade->addChild(best);
-  auto menu = engine::Menu::create({
-      imageButton("stage_button.png", {320, 688}, [this](engine::MenuItem* s) { stageModeClicked(s); }),
-      arcade,
-      imageButton("button_back.png", {ox + 90, top - 90}, [this](engine::MenuItem* s) { backMenuClicked(s); }),
-  });
+  calcScount();
+  // Each mode button, with what is printed on it, fits the screen's width.
+  visible::fitRow({stage.get()});
+  visible::fitRow({arcade.get()});
+  auto menu = engine::Menu::create({stage, arcade, back});
   menu->setPosition(0, 0);
   addChild(menu);
+}
 
-  calcScount();
+// The title stands right of the back button, inside the right edge.
+void ModeLayer::addHead(float backRight) {
+  auto head = engine::Sprite::create("mode_head.png");
+  const float room = visible::right() - backRight - 2 * kHeadMargin;
+  const float scale = kHeadScale * visible::fitScale(kHeadScale * head->getContentSize().width, room);
+  head->setScale(scale);
+  const float half = scale * head->getContentSize().width / 2;
+  head->setPosition(std::min(visible::left() + 380, visible::right() - kHeadMargin - half), visible::safeTop() - 100);
+  addChild(head);
 }
 
 int ModeLayer::topRankCount() {
@@ -65,10 +81,12 @@ int ModeLayer::topRankCount() {
   return count;
 }
 
+// Printed on the stage button, at (233, 614) of the screen.
 void ModeLayer::calcScount() {
   auto count = engine::LabelBMFont::create(engine::format("%d", topRankCount()), "fnt371.fnt");
-  count->setPosition(233, 614);
-  addChild(count);
+  const engine::Rect button = stageItem->boundingBox();
+  count->setPosition(engine::Vec2(233, 614) - button.origin);
+  stageItem->addChild(count);
 }
 
 void ModeLayer::stageModeClicked(engine::MenuItem*) {

@@ -20,6 +20,10 @@ class ModeLayer : public engine::Layer {
 
   // Levels whose saved rank is "0"; an absent rank does not count.
   static int topRankCount();
+
+ private:
+  void addHead(float backRight);
+  engine::MenuItem* stageItem = nullptr;
 };
 
 }  // namespace quillop

@@ -26,15 +26,19 @@ PagedListLayer::PagedListLayer()
       top(oy + engine::Director::shared().getVisibleSize().height),
       layout(ListLayout::forVisibleHeight(engine::Director::shared().getVisibleSize().height)) {}
 
+float PagedListLayer::indicatorTop(float indicatorY) {
+  return indicatorY + engine::Sprite::create("rank_page_1.png")->getContentSize().height / 2;
+}
+
 void PagedListLayer::addPages(std::function<void(const LevelSet&, PageItems&)> decorate, bool withNewBadges,
-                              float indicatorY) {
+                              float indicatorY, float floor) {
   auto background = engine::Sprite::create("blue_bg.png");
   background->setPosition(320, 568);
   addChild(background);
 
   auto view = engine::ScrollView::create(
       {640, 1136}, buildLevelPages({layout, oy, top, [this](engine::MenuItem* item) { levelMenuClicked(item); },
-                                    std::move(decorate), withNewBadges}));
+                                    std::move(decorate), withNewBadges, floor}));
   view->setPosition(0, 0);
   view->setDirection(engine::ScrollDirection::Horizontal);
   view->setDelegate(this);

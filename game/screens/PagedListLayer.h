@@ -26,8 +26,12 @@ class PagedListLayer : public engine::Layer, public engine::ScrollViewDelegate {
 
  protected:
   PagedListLayer();
-  // Background, the pages in their scroll view and the page indicators at y.
-  void addPages(std::function<void(const LevelSet&, PageItems&)> decorate, bool withNewBadges, float indicatorY);
+  // Background, the pages in their scroll view and the page indicators at y;
+  // the sets stay above `floor`.
+  void addPages(std::function<void(const LevelSet&, PageItems&)> decorate, bool withNewBadges, float indicatorY,
+                float floor);
+  // The top of the page indicators placed at y.
+  static float indicatorTop(float indicatorY);
   virtual void levelMenuClicked(engine::MenuItem* sender) = 0;
   void restoreScrollOffset();
   // Remembers the page in view, then opens the level's title card.

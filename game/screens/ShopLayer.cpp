@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/ImageButton.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/Picture.h"
@@ -11,26 +12,36 @@
 namespace quillop {
 namespace {
 const SceneRegistration registration("ShopLayer", [](const std::string&) { return ShopLayer::scene(); });
+// The shop reaches from the back button's left to the row text's right, and
+// a little room besides.
+constexpr float kShopHalfWidth = 312;
 }  // namespace
 
+// Everything but the background hangs from the top; on a narrow screen it
+// shrinks about the top middle to the screen's width.
 ShopLayer::ShopLayer() {
-  const engine::Director& director = engine::Director::shared();
-  const float top = director.getVisibleOrigin().y + director.getVisibleSize().height;
+  const float top = visible::safeTop();
 
   addPicture(*this, "store_bg.png", {320, 568});
-  addPicture(*this, "store_head.png", {290, top - 100});
-  addPicture(*this, "store_key_bg.png", {520, top - 80});
-  addPicture(*this, "store_coin_bg.png", {521, top - 160});
-  balances.addTo(*this, {545, top - 80}, {545, top - 160});
+  auto shop = engine::Node::create();
+  addChild(shop);
+  addPicture(*shop, "store_head.png", {290, top - 100});
+  addPicture(*shop, "store_key_bg.png", {520, top - 80});
+  addPicture(*shop, "store_coin_bg.png", {521, top - 160});
+  balances.addTo(*shop, {545, top - 80}, {545, top - 160});
 
   auto menu = engine::Menu::create({
       imageButton("store_exchange_button.png", {500, top - 300}, [this](engine::MenuItem* s) { coinKeyItemClicked(s); }),
       imageButton("button_back.png", {90, top - 100}, [this](engine::MenuItem* s) { backMenuClicked(s); }),
   });
   menu->setPosition(0, 0);
-  addChild(menu);
-  addPicture(*this, "store_coin_key.png", {190, top - 330});
-  addRowText(*this, "coin_key_exchange", 23, {270, 80}, {490, top - 400});
+  shop->addChild(menu);
+  addPicture(*shop, "store_coin_key.png", {190, top - 330});
+  addRowText(*shop, "coin_key_exchange", 23, {270, 80}, {490, top - 400});
+
+  const float fit = visible::fitScale(2 * kShopHalfWidth);
+  shop->setScale(fit);
+  shop->setPosition(engine::Vec2(320, top) * (1 - fit));
 }
 
 void ShopLayer::coinKeyItemClicked(engine::MenuItem*) {

@@ -1,5 +1,6 @@
 #include "game/screens/WinLayer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
+#include "game/framework/VisibleRow.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/ShareCapture.h"
 
@@ -32,6 +35,11 @@ constexpr float kScoreSize = 80;
 constexpr float kUnitSize = 50;
 // Below this visible height the panels sit lower so the banner and share button fit.
 constexpr float kShortScreenHeight = 900;
+
+// Between the panels and the visible sides, and between the share button
+// and the banner over it.
+constexpr float kPanelMargin = 6;
+constexpr float kBannerGap = 4;
 
 // A unit starts at x 510 and must end inside the panels' dark field.
 constexpr float kUnitRoom = 80;
@@ -63,41 +71,49 @@ engine::RefPtr<engine::Scene> WinLayer::scene(bool newRecord) {
 
 WinLayer::WinLayer() {
   const engine::Director& director = engine::Director::shared();
-  const float ox = director.getVisibleOrigin().x;
   const float oy = director.getVisibleOrigin().y;
-  const float top = oy + director.getVisibleSize().height;
+  const float top = visible::safeTop();
   const Level& level = LevelManager::sharedLevelManager()->currentLevel;
 
   addSprite(this, "green_bg.png", {320, 568});
-  addSprite(this, "win_level_bg.png", {400, top - 75});
-  addSprite(this, "television.png", {400, top - 78})->setScale(0.6f);
+  engine::Node* header = addSprite(this, "win_level_bg.png", {400, top - 75});
+  engine::Node* frame = addSprite(this, "television.png", {400, top - 78});
+  frame->setScale(0.6f);
   levelIcon = addSprite(this, iconFile(level), {400, top - 75});
   levelIcon->setScale(0.6f);
 
   auto share = imageButton("share_hg.png", {320, oy + 170}, [this](engine::MenuItem* s) { shareMenuClicked(s); });
-  auto menu = engine::Menu::create({
-      imageButton("button_list.png", {ox + 75, top - 75}, [this](engine::MenuItem* s) { listMenuClicked(s); }),
-      imageButton("win_tap_button.png", {230, top - 75}, [this](engine::MenuItem* s) { priorLevelClicked(s); }),
-      imageButton("win_tap_button1.png", {570, top - 75}, [this](engine::MenuItem* s) { nextLevelClicked(s); }),
-      share,
-  });
+  auto list = imageButton("button_list.png", {75, top - 75}, [this](engine::MenuItem* s) { listMenuClicked(s); });
+  auto prior = imageButton("win_tap_button.png", {230, top - 75}, [this](engine::MenuItem* s) { priorLevelClicked(s); });
+  auto next = imageButton("win_tap_button1.png", {570, top - 75}, [this](engine::MenuItem* s) { nextLevelClicked(s); });
+  visible::fitRow({list.get(), prior.get(), header, frame, levelIcon, next.get()});
+  auto menu = engine::Menu::create({list, prior, next, share});
   menu->setPosition(0, 0);
   addChild(menu);
 
-  engine::Node* worldPanel = addSprite(this, "win_world_bg.png", {320, 808});
-  worldScoreLabel = addLabel(this, kScoreSize, {495, 803}, {1, 0.5f});
-  worldUnitLabel = addLabel(this, kUnitSize, {510, 783}, {0, 0.5f});
-  engine::Node* ownPanel = addSprite(this, "win_me_bg.png", {320, 643});
-  engine::Node* friendPanel = addSprite(this, "win_friend_bg.png", {320, 488});
+  // The three panels and their scores, shrunk together about the own panel
+  // where they are wider than the screen.
+  auto panels = engine::Node::create();
+  addChild(panels);
+  engine::Node* worldPanel = addSprite(panels.get(), "win_world_bg.png", {320, 808});
+  worldScoreLabel = addLabel(panels.get(), kScoreSize, {495, 803}, {1, 0.5f});
+  worldUnitLabel = addLabel(panels.get(), kUnitSize, {510, 783}, {0, 0.5f});
+  engine::Node* ownPanel = addSprite(panels.get(), "win_me_bg.png", {320, 643});
+  engine::Node* friendPanel = addSprite(panels.get(), "win_friend_bg.png", {320, 488});
+  const float fit = visible::fitScale(worldPanel->getContentSize().width + 2 * kPanelMargin);
+  panels->setScale(fit);
+  panels->setPosition(engine::Vec2(320, 643) * (1 - fit));
 
+  // The banner stands clear above the share button.
   engine::Node* banner = addSprite(this, spriteFromLanguageFolder("win_zh_show.png"), {320, oy + 285});
+  banner->setPositionY(std::max(oy + 285, share->boundingBox().maxY() + kBannerGap + banner->getContentSize().height / 2));
   auto blink = engine::Sequence::create({engine::DelayTime::create(0.2f), engine::Hide::create(),
                                          engine::DelayTime::create(0.12f), engine::Show::create()});
   banner->runAction(engine::Repeat::create(blink, 3));
-  addSprite(this, spriteFromLanguageFolder("win_zh_ad.png"), {320, oy + 48});
+  const engine::Node* strip = addSprite(this, spriteFromLanguageFolder("win_zh_ad.png"), {320, oy + 48});
 
-  myScoreLabel = addLabel(this, kScoreSize, {495, 643}, {1, 0.5f});
-  myUnitLabel = addLabel(this, kUnitSize, {510, 628}, {0, 0.5f});
+  myScoreLabel = addLabel(panels.get(), kScoreSize, {495, 643}, {1, 0.5f});
+  myUnitLabel = addLabel(panels.get(), kUnitSize, {510, 628}, {0, 0.5f});
   refreshScore();
 
   if (director.getVisibleSize().height < kShortScreenHeight) {
@@ -105,11 +121,15 @@ WinLayer::WinLayer() {
         {worldPanel, 30}, {worldScoreLabel, 30}, {worldUnitLabel, 30}, {ownPanel, 20},
         {myScoreLabel, 20}, {myUnitLabel, 20},   {share.get(), 20}};
     for (const auto& [node, by] : lowered) node->setPositionY(node->getPositionY() - by);
+    // The share button stops short of the strip under it.
+    const float clearOfStrip = strip->boundingBox().maxY() + kBannerGap + share->getContentSize().height / 2;
+    share->setPositionY(std::max(share->getPositionY(), clearOfStrip));
     // Lowered by 30, the banner would cover the share button and the friend panel.
     // That panel never shows anything, so the banner takes its place, centred
     // between the share button and the own panel.
     friendPanel->setVisible(false);
-    banner->setPositionY((share->boundingBox().maxY() + ownPanel->boundingBox().minY()) / 2);
+    const engine::Rect own = panels->nodeToParentTransform().applyToRect(ownPanel->boundingBox());
+    banner->setPositionY((share->boundingBox().maxY() + own.minY()) / 2);
   }
 
   ADHelp::sharedInstance()->hideAD();

@@ -14,13 +14,21 @@ bool parsePositive(std::string_view text, int& out) {
   return true;
 }
 
+bool parsePositive(std::string_view text, double& out) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size() || !(v > 0)) return false;
+  out = v;
+  return true;
+}
+
 // Shapes from 1:3 (three times as tall as wide) to 3:1.
 bool parseAspect(std::string_view text, DesktopOptions& options) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos) return false;
-  int w = 0, h = 0;
+  double w = 0, h = 0;
   if (!parsePositive(text.substr(0, colon), w) || !parsePositive(text.substr(colon + 1), h)) return false;
-  if (static_cast<long long>(w) * 3 < h || static_cast<long long>(h) * 3 < w) return false;
+  if (w * 3 < h || h * 3 < w) return false;
   options.aspectWidth = w;
   options.aspectHeight = h;
   return true;
@@ -40,7 +48,8 @@ bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || 
 const char* desktopUsage() {
   return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
          "               [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
-         "  --aspect      shape of the device screen inside the window, 1:3 to 3:1 (default 9:16; 3:4 tablet)\n"
+         "  --aspect      shape of the device screen inside the window, 1:3 to 3:1 (default 9:16; 3:4 tablet,\n"
+         "                2:3, 9:18, 9:19.5, 9:20, 9:21 phones)\n"
          "  --frames      quit after N frames, saving --screenshot first (a screenshot alone: after 1 frame)\n"
          "  F11 toggles full screen; arrow keys or A/D tilt\n";
 }
@@ -61,7 +70,7 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
     } else if (flag == "--aspect") {
       const std::string_view v = value();
       if (!parseAspect(v, options)) {
-        error = "--aspect wants W:H with positive whole numbers, from 1:3 to 3:1, not \"" + std::string(v) + "\"";
+        error = "--aspect wants W:H with positive numbers, from 1:3 to 3:1, not \"" + std::string(v) + "\"";
         return false;
       }
     } else if (flag == "--lang") {

@@ -7,9 +7,9 @@
 namespace desktop {
 
 struct DesktopOptions {
-  // The device screen's shape, width to height.
-  int aspectWidth = 9;
-  int aspectHeight = 16;
+  // The device screen's shape, width to height ("9:19.5" is 9 to 19.5).
+  double aspectWidth = 9;
+  double aspectHeight = 16;
   // "en", "zh", "ko" or "ja"; empty means the system locale decides.
   std::string language;
   std::string dataDir;

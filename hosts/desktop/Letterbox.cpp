@@ -5,9 +5,9 @@
 
 namespace desktop {
 
-ScreenRect fitAspect(int surfaceWidth, int surfaceHeight, int aspectWidth, int aspectHeight) {
-  if (surfaceWidth <= 0 || surfaceHeight <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return {};
-  const double aspect = static_cast<double>(aspectWidth) / aspectHeight;
+ScreenRect fitAspect(int surfaceWidth, int surfaceHeight, double aspectWidth, double aspectHeight) {
+  if (surfaceWidth <= 0 || surfaceHeight <= 0 || !(aspectWidth > 0) || !(aspectHeight > 0)) return {};
+  const double aspect = aspectWidth / aspectHeight;
   int w = surfaceWidth;
   int h = static_cast<int>(std::lround(surfaceWidth / aspect));
   if (h > surfaceHeight) {

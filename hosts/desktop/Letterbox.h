@@ -10,6 +10,6 @@ struct ScreenRect {
   bool contains(float px, float py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
 
-ScreenRect fitAspect(int surfaceWidth, int surfaceHeight, int aspectWidth, int aspectHeight);
+ScreenRect fitAspect(int surfaceWidth, int surfaceHeight, double aspectWidth, double aspectHeight);
 
 }  // namespace desktop

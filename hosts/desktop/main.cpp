@@ -1,6 +1,7 @@
 // quillop: the game on a desktop, in a window shaped like a phone.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +21,10 @@ void portraitWindowSize(const desktop::DesktopOptions& o, int& width, int& heigh
   SDL_Rect usable{0, 0, 720, 1280};
   SDL_GetDisplayUsableBounds(0, &usable);
   height = usable.h * 9 / 10;
-  width = height * o.aspectWidth / o.aspectHeight;
+  width = static_cast<int>(std::lround(height * o.aspectWidth / o.aspectHeight));
   if (width > usable.w) {
     width = usable.w * 9 / 10;
-    height = width * o.aspectHeight / o.aspectWidth;
+    height = static_cast<int>(std::lround(width * o.aspectHeight / o.aspectWidth));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepDriver.h"
 #include "game/core/AlertView.h"
+#include "tests/game/layout/LaidOutItems.h"
 
 namespace quillop {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(AlertViewTest, TapsBesideItsButtonsReachNothingBeneath) {
   driver.tap({450, 338});
   driver.tap({40, 40});
   EXPECT_EQ(tapsBelow, 1);
+}
+
+TEST_F(AlertViewTest, OnANarrowPhoneTheBoxShrinksToTheWidthAndItsButtonsStillAnswer) {
+  Director::shared().setFrameSize({487, 1136});
+  Recorder delegate;
+  show(&delegate, AlertViewTypeNoYes);
+  const float left = Director::shared().getVisibleOrigin().x;
+  const float right = left + Director::shared().getVisibleSize().width;
+  const testing::LaidOutScreen laid = testing::layOut(screen.get());
+  ASSERT_EQ(laid.items.size(), 3u) << "the text and two buttons";
+  Vec2 yes;
+  for (const auto& item : laid.items) {
+    EXPECT_GE(item.box.minX(), left) << item.name;
+    EXPECT_LE(item.box.maxX(), right) << item.name;
+    if (item.name == "tips_yes.png") yes = {item.box.midX(), item.box.midY()};
+  }
+  driver.tap(yes);
+  EXPECT_EQ(delegate.indexes, std::vector<int>{1});
 }
 
 TEST_F(AlertViewTest, ShowsTheMessageInItsBox) {

@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
                          ::testing::Values(ScreenCase{"", {640, 1136}}, ScreenCase{"aspect 9:16", {639, 1136}},
                                            ScreenCase{"aspect 3:4", {852, 1136}},
                                            ScreenCase{"aspect 2:3", {757, 1136}},
+                                           ScreenCase{"aspect 9:19.5", {524, 1136}},
+                                           ScreenCase{"aspect 9:21", {487, 1136}},
                                            ScreenCase{"size 750 1334", {750, 1334}}));
 
 TEST_F(ScriptRunnerTest, EveryRunGetsItsOwnEmptyDataFolderRemovedAfterwards) {

@@ -14,6 +14,7 @@
 #include "engine/scene/StepDriver.h"
 #include "game/core/Level.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "tests/game/FreshGameTest.h"
 
 namespace quillop::testing {
@@ -59,6 +60,8 @@ class ProbeLevel : public LevelLayer {
     instantOutType = type;
     instantOutAnimate();
   }
+
+  PlayField* fieldReaching(float playHeight) { return addPlayField(playHeight); }
 
   std::vector<int> clickedTags;
   int starts = 0;

@@ -9,6 +9,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/framework/PauseLayer.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 #include "tests/game/framework/FrameworkFixture.h"
 
 namespace quillop::testing {
@@ -104,25 +105,70 @@ INSTANTIATE_TEST_SUITE_P(Counts, BottomButtonRow,
 
 class HudLayout : public LevelLayerTest, public ::testing::WithParamInterface<engine::Size> {};
 
+// Restart, pause and the clock stand down the right edge, each under the
+// one above it; the board starts at the left edge and ends short of them.
 TEST_P(HudLayout, HugsTheTopAndBottomOfTheVisibleArea) {
   auto& director = engine::Director::shared();
   director.setFrameSize(GetParam());
-  const float bottom = director.getVisibleOrigin().y;
-  const float top = 1136 - bottom;
   ProbeLevel* game = startProbe();
+  const float top = visible::safeTop();
+  const float right = visible::right();
+  const engine::Rect restart = game->restartButton()->boundingBox();
+  const engine::Rect pause = game->pauseButton()->boundingBox();
+  const engine::Rect clock = game->clock()->boundingBox();
   EXPECT_EQ(game->background()->getPosition(), director.getVisibleOrigin());
-  EXPECT_EQ(game->restartButton()->getPosition(), Vec2(590, top - 48));
-  EXPECT_EQ(game->pauseButton()->getPosition(), Vec2(590, top - 138));
-  EXPECT_EQ(game->clock()->getPosition(), Vec2(565, top - 222));
-  EXPECT_EQ(game->board()->getPosition(), Vec2(0, top - 140));
-  for (const auto& button : game->buttons()) EXPECT_FLOAT_EQ(button->getPositionY(), bottom);
+  EXPECT_FLOAT_EQ(game->restartButton()->getPositionX(), right - 50);
+  EXPECT_FLOAT_EQ(game->pauseButton()->getPositionX(), right - 50);
+  EXPECT_FLOAT_EQ(game->clock()->getPositionX(), right - 75);
+  EXPECT_LE(restart.maxY(), top);
+  EXPECT_GE(game->restartButton()->getPositionY(), top - 49) << "no lower than its art needs";
+  EXPECT_LT(pause.maxY(), restart.minY());
+  EXPECT_LT(clock.maxY(), pause.minY());
+  EXPECT_EQ(game->board()->getPosition(), Vec2(visible::left(), top - 140));
+  for (const auto& button : game->buttons()) EXPECT_FLOAT_EQ(button->getPositionY(), visible::safeBottom());
   EXPECT_FLOAT_EQ(game->board()->getRotation(), -50);
   driver.wait(0.25f);
   EXPECT_FLOAT_EQ(game->board()->getRotation(), 0);
+  EXPECT_LT(game->board()->boundingBox().maxX(), pause.minX());
 }
 
+struct FieldCase {
+  engine::Size frame;
+  float playHeight;
+  // The field's scale, or 0 where the room under the HUD decides it.
+  float scale;
+};
+
+class PlayFieldFit : public LevelLayerTest, public ::testing::WithParamInterface<FieldCase> {};
+
+// The field fits the visible width, keeps high play under the HUD column,
+// and takes the bottom buttons along at its scale.
+TEST_P(PlayFieldFit, FitsTheWidthStaysUnderTheHudAndCarriesTheButtons) {
+  const FieldCase& c = GetParam();
+  engine::Director::shared().setFrameSize(c.frame);
+  ProbeLevel* game = startProbe();
+  PlayField* field = game->fieldReaching(c.playHeight);
+  if (c.scale > 0) {
+    EXPECT_FLOAT_EQ(field->getScale(), c.scale);
+  }
+  const float playTop = field->toScreen({0, visible::bottom() + c.playHeight}, field->getScale()).y;
+  EXPECT_LT(playTop, game->clock()->boundingBox().minY());
+  EXPECT_GE(field->convertToWorldSpace({0, 0}).x, visible::left() - 0.5f);
+  EXPECT_LE(field->convertToWorldSpace({640, 0}).x, visible::right() + 0.5f);
+  for (const auto& button : game->buttons()) {
+    EXPECT_FLOAT_EQ(button->getScale(), field->getScale());
+    const Vec2 inField(static_cast<float>(LevelLayer::bottomButtonX(button->getTag(), 3)), visible::bottom());
+    EXPECT_EQ(button->getPosition(), field->convertToWorldSpace(inField));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayFieldFit,
+                         ::testing::Values(FieldCase{{640, 1136}, 800, 1}, FieldCase{{487, 1136}, 0, 487.0f / 640},
+                                           FieldCase{{852, 1136}, 800, 0}, FieldCase{{852, 1136}, 0, 1}));
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024}));
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{640, 960}, engine::Size{768, 1024},
+                                           engine::Size{487, 1136}));
 
 struct GuideCase {
   const char* name;

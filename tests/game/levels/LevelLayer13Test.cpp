@@ -51,10 +51,11 @@ class LevelLayer13Test : public testing::LevelTest<LevelLayer13, 13> {
   int gunShots() const {
     return static_cast<int>(std::count(sound->started().begin(), sound->started().end(), "level_13_gun.mp3"));
   }
-  // Cups (tag above 100) among the layer's children.
+  // Cups (tag above 100) on the play field.
   size_t cupChildren() const {
-    return static_cast<size_t>(std::count_if(game->getChildren().begin(), game->getChildren().end(),
-                                             [](const auto& child) { return child->getTag() > 100; }));
+    const auto& children = game->field()->getChildren();
+    return static_cast<size_t>(
+        std::count_if(children.begin(), children.end(), [](const auto& child) { return child->getTag() > 100; }));
   }
 };
 
@@ -225,7 +226,7 @@ TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
   const float bottom = engine::Director::shared().getVisibleOrigin().y;
   EXPECT_TRUE(cup->getPositionX() < -32 || cup->getPositionY() < bottom - 32)
       << cup->getPositionX() << ", " << cup->getPositionY();
-  EXPECT_EQ(cup->getParent(), game);
+  EXPECT_EQ(cup->getParent(), game->field());
 }
 
 TEST_F(LevelLayer13Test, PauseFreezesTheClockAndTheFallingCups) {

@@ -261,7 +261,7 @@ TEST_F(LevelLayer17Test, AClockReachingZeroIsAnInstantLoss) {
   driver.wait(0.4f);
   EXPECT_TRUE(game->deathMark()->isVisible());
   const float oy = engine::Director::shared().getVisibleOrigin().y;
-  EXPECT_EQ(game->deathMark()->getPosition(), Vec2(535, oy + kHoverY));
+  EXPECT_EQ(game->deathMark()->getPosition(), Vec2(530, oy + kHoverY));
   // The ticking stopped with the explosion.
   EXPECT_FALSE(sound->wasStarted("level_17_count.mp3"));
 

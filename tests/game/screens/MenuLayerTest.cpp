@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, Layouts,
                          ::testing::Values(LayoutCase{1136, 0, 1.0f, {171, 816}}, LayoutCase{1001, 0, 1.0f, {171, 748.5f}},
                                            LayoutCase{1001, 5, 1.0f, {467, 198.5f}},
                                            LayoutCase{1000, 0, 1.0f, {171, 778}}, LayoutCase{1000, 4, 1.0f, {467, 523}},
-                                           LayoutCase{900, 0, 0.9f, {190, 754}}, LayoutCase{900, 5, 0.9f, {478, 314}}));
+                                           LayoutCase{900, 0, 0.9f, {190, 754}}, LayoutCase{900, 5, 0.9f, {478, 254}}));
 
 TEST_F(MenuLayerTest, ReturningFromALevelShowsTheSamePage) {
   list = open<MenuLayer>();
@@ -196,26 +196,35 @@ INSTANTIATE_TEST_SUITE_P(Pages, Banners,
                                            BannerCase{"FourthOpen", 3, true, 3}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-struct ShortScreenCase {
-  engine::Size frame;
-  bool bannerStays;
-};
+class BannerRoom : public MenuLayerTest, public ::testing::WithParamInterface<engine::Size> {};
 
-class BannerRoom : public MenuLayerTest, public ::testing::WithParamInterface<ShortScreenCase> {};
-
-TEST_P(BannerRoom, TheBannerMakesWayWhereItWouldCoverTheBottomRow) {
-  engine::Director::shared().setFrameSize(GetParam().frame);
+// The banner stays up; the sets shrink where they would reach under it or
+// past the sides.
+TEST_P(BannerRoom, TheSetsStandAboveTheBannerAndInsideTheSides) {
+  auto& director = engine::Director::shared();
+  director.setFrameSize(GetParam());
   list = open<MenuLayer>();
-  const float oy = engine::Director::shared().getVisibleOrigin().y;
-  driver.wait(2.2f);
-  EXPECT_FLOAT_EQ(list->getBottomBanners()[0]->getPosition().y, oy + 60);
-  driver.wait(3.2f);
-  EXPECT_FLOAT_EQ(list->getBottomBanners()[0]->getPosition().y, GetParam().bannerStays ? oy + 60 : oy - 60);
+  const float oy = director.getVisibleOrigin().y;
+  driver.wait(6);
+  engine::Sprite* banner = list->getBottomBanners()[0];
+  EXPECT_FLOAT_EQ(banner->getPosition().y, oy + 60);
+  const float bannerTop = banner->boundingBox().maxY();
+  const float left = director.getVisibleOrigin().x;
+  const float right = left + director.getVisibleSize().width;
+  for (int index = 0; index < 6; ++index) {
+    engine::MenuItemSprite* set = itemShowing(list, "television.png", index);
+    ASSERT_NE(set, nullptr);
+    const Vec2 low = set->convertToWorldSpace({0, 0});
+    const Vec2 high = set->convertToWorldSpace({set->getContentSize().width, set->getContentSize().height});
+    EXPECT_GT(low.y, bannerTop) << index;
+    EXPECT_GE(low.x, left) << index;
+    EXPECT_LE(high.x, right) << index;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerRoom,
-                         ::testing::Values(ShortScreenCase{{640, 1136}, true}, ShortScreenCase{{852, 1136}, false},
-                                           ShortScreenCase{{640, 960}, false}));
+                         ::testing::Values(engine::Size{640, 1136}, engine::Size{852, 1136}, engine::Size{640, 960},
+                                           engine::Size{487, 1136}));
 
 TEST_F(MenuLayerTest, TheGuideShowsOnTheFirstVisitOnlyAndATapClosesIt) {
   Common::saveDataByKeyValue(keys::kMenuLaunch, "");

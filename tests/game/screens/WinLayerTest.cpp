@@ -110,16 +110,18 @@ TEST_P(WinOnScreenHeights, TheBannerCoversNeitherTheShareButtonNorThePanels) {
   show(WinLayer::scene(false));
   const engine::Rect banner = shownSprites("win_zh_show.png").at(0)->boundingBox();
   const float oy = engine::Director::shared().getVisibleOrigin().y;
-  if (GetParam().friendPanelShown) {
-    EXPECT_FLOAT_EQ(banner.midY() - oy, 285);
-    return;
-  }
   EXPECT_LE(shownButton("share_hg.png")->boundingBox().maxY(), banner.minY());
   EXPECT_LE(banner.maxY(), shownSprites("win_me_bg.png").at(0)->boundingBox().minY());
+  // Where the friend panel shows, as low as the layout puts it (285 over the
+  // bottom) unless the share button needs the room.
+  if (GetParam().friendPanelShown) {
+    EXPECT_GE(banner.midY() - oy, 285);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WinOnScreenHeights,
-                         ::testing::Values(HeightCase{852, 778, 623, 150, false}, HeightCase{899, 778, 623, 150, false},
+                         // Lowered by 20, the share button would reach onto the strip under it: it stops at 157.
+                         ::testing::Values(HeightCase{852, 778, 623, 157, false}, HeightCase{899, 778, 623, 157, false},
                                            HeightCase{900, 808, 643, 170, true},
                                            HeightCase{1136, 808, 643, 170, true}));
 

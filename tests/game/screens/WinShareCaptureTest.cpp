@@ -63,11 +63,11 @@ TEST_P(WinShareCapture, HoldsExactlyTheVisibleScreen) {
 
 // 9:16 crops almost nothing; 3:4 crops the top and bottom: the strip along the visible bottom edge must
 // be the image's bottom rows. 1080 x 2340 crops the sides: the list button
-// hugs the visible left edge and must sit at the image's left edge.
+// hugs the visible left edge and must sit at the image's left edge, below the top safe band.
 INSTANTIATE_TEST_SUITE_P(Screens, WinShareCapture,
                          ::testing::Values(CaptureCase{639, 1136, 320, 10, Shade::Dark},
                                            CaptureCase{852, 1136, 320, 10, Shade::Dark},
-                                           CaptureCase{1080, 2340, 30, 1136 - 75, Shade::Purple}));
+                                           CaptureCase{1080, 2340, 30, 1136 - 115, Shade::Purple}));
 
 }  // namespace
 }  // namespace quillop

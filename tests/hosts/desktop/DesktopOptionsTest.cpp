@@ -24,6 +24,14 @@ TEST(DesktopOptionsTest, DefaultsToAPhoneInTheSystemsLanguage) {
   EXPECT_EQ(o.frames, 0);
 }
 
+TEST(DesktopOptionsTest, TakesTheTallPhoneShapesWithAHalf) {
+  DesktopOptions o;
+  std::string error;
+  ASSERT_TRUE(parse({"--aspect", "9:19.5"}, o, error)) << error;
+  EXPECT_EQ(o.aspectWidth, 9);
+  EXPECT_EQ(o.aspectHeight, 19.5);
+}
+
 TEST(DesktopOptionsTest, ReadsEveryFlag) {
   DesktopOptions o;
   std::string error;
@@ -58,7 +66,7 @@ TEST(DesktopOptionsTest, AScreenshotWithoutFramesIsTakenAfterTheFirstFrame) {
   }
 }
 
-const std::string kAspectMistake = "--aspect wants W:H with positive whole numbers, from 1:3 to 3:1, not ";
+const std::string kAspectMistake = "--aspect wants W:H with positive numbers, from 1:3 to 3:1, not ";
 
 struct BadCase {
   std::vector<const char*> args;
@@ -82,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--aspect", "1:4"}, kAspectMistake + "\"1:4\""},
                       BadCase{{"--aspect", "10:3"}, kAspectMistake + "\"10:3\""},
                       BadCase{{"--aspect", "1:2147483647"}, kAspectMistake + "\"1:2147483647\""},
+                      BadCase{{"--aspect", "9:19,5"}, kAspectMistake + "\"9:19,5\""},
+                      BadCase{{"--aspect", "9:-20"}, kAspectMistake + "\"9:-20\""},
                       BadCase{{"--screenshot", "shot.gif"}, "--screenshot wants a file name ending in .png or .jpg, not \"shot.gif\""},
                       BadCase{{"--screenshot", ".png"}, "--screenshot wants a file name ending in .png or .jpg, not \".png\""},
                       BadCase{{"--lang", "fr"}, "--lang wants en, zh, ko or ja, not \"fr\""},

@@ -7,7 +7,8 @@ namespace desktop {
 namespace {
 
 struct FitCase {
-  int surfaceW, surfaceH, aspectW, aspectH;
+  int surfaceW, surfaceH;
+  double aspectW, aspectH;
   ScreenRect expected;
 };
 
@@ -25,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{540, 1200, 9, 16, {0, 120, 540, 960}},   // tall window: bars above and below
                       FitCase{900, 900, 3, 4, {112, 0, 675, 900}},     // tablet
                       FitCase{600, 900, 2, 3, {0, 0, 600, 900}},
+                      FitCase{540, 1170, 9, 19.5, {0, 0, 540, 1170}},  // a 1080 x 2340 phone at half size
+                      FitCase{540, 1170, 9, 21, {19, 0, 501, 1170}},     // narrower than the window
                       FitCase{0, 900, 9, 16, {}}));
 
 TEST(LetterboxTest, ContainsIsHalfOpen) {
