@@ -5,7 +5,6 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
-#include "engine/action/Repeat.h"
 #include "engine/action/RotateActions.h"
 #include "engine/action/ScaleActions.h"
 #include "engine/action/Sequence.h"
@@ -15,6 +14,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/RandomDraws.h"
+#include "game/framework/SlideHint.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
@@ -69,11 +69,6 @@ constexpr int kLives = 3;
 constexpr float kFreezeDelay = 0.2f;
 constexpr float kTallyDelay = 1.5f;
 
-// The hint hand's swing under the figure.
-constexpr float kHintY = 20;
-constexpr float kHintSwing = 0.5f;
-constexpr unsigned kHintSwings = 100;
-
 }  // namespace
 
 engine::RefPtr<engine::Scene> LevelLayer24::scene() { return engine::sceneWithLayer<LevelLayer24>(); }
@@ -82,20 +77,7 @@ LevelLayer24::LevelLayer24() {
   engine::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
   const float bottom = visible::bottom();
 
-  leftArrow = addSprite(*this, {.file = "level_19_arrow.png", .position = {160, bottom + 100}, .z = 199});
-  rightArrow = addSprite(*this, {.file = "level_19_arrow.png", .position = {480, bottom + 100}, .z = 199});
-  rightArrow->setFlipX(true);
-  hintHand = addSprite(*this, {.file = "level_19_hand.png", .position = {320, bottom + kHintY}, .z = 201, .scale = 2.0f});
-  hintHand->runAction(engine::Sequence::create({
-      engine::ScaleTo::create(0.3f, 1.0f),
-      engine::Repeat::create(engine::Sequence::create({
-                                 engine::MoveTo::create(kHintSwing, {520, bottom + kHintY}),
-                                 engine::MoveTo::create(kHintSwing, {320, bottom + kHintY}),
-                                 engine::MoveTo::create(kHintSwing, {120, bottom + kHintY}),
-                                 engine::MoveTo::create(kHintSwing, {320, bottom + kHintY}),
-                             }),
-                             kHintSwings),
-  }));
+  hint = addSlideHint(*this);
 
   body = addSprite(*this, {.file = "level_24_body.png", .position = {320, bottom + kFigureHeight}, .z = 100});
   catcherBack = addSprite(*body, {.file = "level_24_pen.png", .position = {94, 30}});
@@ -142,12 +124,6 @@ void LevelLayer24::startGame() {
 void LevelLayer24::bottomButtonClicked(engine::Sprite*) {}
 void LevelLayer24::refreshScoreLabel() {}
 
-void LevelLayer24::hideHints() {
-  hintHand->setVisible(false);
-  leftArrow->setVisible(false);
-  rightArrow->setVisible(false);
-}
-
 void LevelLayer24::moveFigure(Vec2 touch) {
   const float bottom = visible::bottom();
   if (touch.y >= bottom + kFigureHeight) return;
@@ -162,7 +138,7 @@ bool LevelLayer24::touchBegan(engine::Touch* touch) {
 }
 
 void LevelLayer24::touchMoved(engine::Touch* touch) {
-  hideHints();
+  hint.hide();
   moveFigure(touch->locationInNode(*this));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/framework/BotTouch.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/SlideHint.h"
 #include "game/levels/CatchBot.h"
 
 namespace quillop {
@@ -50,7 +51,7 @@ class LevelLayer24 : public LevelLayer {
   // Lives left: heart 1, 2, 3 from the left.
   const engine::Sprite* heart(int n) const { return n == 1 ? heart1 : n == 2 ? heart2 : heart3; }
   const engine::Sprite* fast() const { return fastSign; }
-  const engine::Sprite* hint() const { return hintHand; }
+  const engine::Sprite* hintHand() const { return hint.hintHand; }
   const engine::Sprite* catchMouth() const { return mouth2; }
   engine::Vec2 dropPoint(size_t index) const { return dropPoints[index]; }
   std::string scoreText() const { return scoreLabel->getString(); }
@@ -59,15 +60,13 @@ class LevelLayer24 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
   void moveFigure(engine::Vec2 touch);
-  void hideHints();
   void catchBrief(engine::Sprite* brief);
   // True when this miss was the third.
   bool missBrief(engine::Sprite* brief);
   void throwBrief(float delay, float scale, float fallSeconds);
 
-  engine::Sprite* leftArrow = nullptr;
-  engine::Sprite* rightArrow = nullptr;
-  engine::Sprite* hintHand = nullptr;
+  // leftArrow, rightArrow, hintHand.
+  SlideHint hint;
   engine::Sprite* body = nullptr;
   engine::Sprite* catcherFront = nullptr;
   engine::Sprite* hands = nullptr;

@@ -63,12 +63,12 @@ TEST_F(LevelLayer24Test, AFingerLowDownMovesTheFigureAndOnlyAMoveHidesTheHint) {
   driver.step();
   EXPECT_FLOAT_EQ(game->figure()->getPositionX(), 200);
   EXPECT_FLOAT_EQ(game->front()->getPositionX(), 197);
-  EXPECT_TRUE(game->hint()->isVisible());
+  EXPECT_TRUE(game->hintHand()->isVisible());
   driver.move(0, {-40, bottom() + 369});
   driver.step();
   EXPECT_FLOAT_EQ(game->figure()->getPositionX(), -40);
   EXPECT_FLOAT_EQ(game->figure()->getPositionY(), bottom() + 370);
-  EXPECT_FALSE(game->hint()->isVisible());
+  EXPECT_FALSE(game->hintHand()->isVisible());
   // Sliding up past the figure leaves it where it was.
   driver.move(0, {300, bottom() + 370});
   driver.step();
@@ -85,7 +85,7 @@ TEST_F(LevelLayer24Test, ATouchThatBeginsHighIsNotTakenNorItsMoves) {
   driver.move(0, {500, bottom() + 100});
   driver.step();
   EXPECT_FLOAT_EQ(game->figure()->getPositionX(), 320);
-  EXPECT_TRUE(game->hint()->isVisible());
+  EXPECT_TRUE(game->hintHand()->isVisible());
 }
 
 TEST_F(LevelLayer24Test, AllBriefsAreThrownAtOnceFromTheSeededDraws) {
@@ -249,7 +249,7 @@ TEST_F(LevelLayer24Test, RestartMidPlayClearsTheBriefsAndTheCatcherButNotTheHint
   EXPECT_FLOAT_EQ(game->front()->getScale(), 1);
   EXPECT_EQ(game->front()->getPosition(), Vec2(317, bottom() + 230));
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(game->heart(n)->isVisible());
-  EXPECT_FALSE(game->hint()->isVisible());
+  EXPECT_FALSE(game->hintHand()->isVisible());
   size_t briefsLeft = 0;
   for (const auto& child : game->getChildren()) briefsLeft += child->getTag() == LevelLayer24::kBriefTag ? 1 : 0;
   EXPECT_EQ(briefsLeft, 0u);
