@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Format.h"
 #include "engine/render/TextureCache.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/levels/LevelFixture.h"
@@ -210,12 +211,8 @@ TEST_F(LevelLayer19Test, TheBoardShowsSecondsAndHundredthsOfTheCountBeforeEachTi
   for (int check = 0; check < 6; ++check) {
     driver.wait(0.37f);
     const int shown = game->units() - LevelLayer19::kUnitsPerTick;
-    char seconds[8];
-    char hundredths[8];
-    std::snprintf(seconds, sizeof seconds, "%02d", shown / 1000);
-    std::snprintf(hundredths, sizeof hundredths, "%02d", (shown % 1000) / 10);
-    EXPECT_EQ(game->secondsText(), seconds);
-    EXPECT_EQ(game->hundredthsText(), hundredths);
+    EXPECT_EQ(game->secondsText(), engine::format("%02d", shown / 1000));
+    EXPECT_EQ(game->hundredthsText(), engine::format("%02d", (shown % 1000) / 10));
   }
   // Every second frame a tick of 31.
   const int before = game->units();
