@@ -69,11 +69,6 @@ class LevelLayer19 : public LevelLayer {
   engine::RefPtr<engine::Texture> playerTextureC;
   // leftArrow, rightArrow, hintHand.
   SlideHint hint;
-  std::unique_ptr<PhysicsWorld> world;
-  b2Body* monsterBody = nullptr;
-  b2Body* playerBody = nullptr;
-  float gravityY = -60;
-
   // Notes a touch of the monster and the figure, also one that Box2D finds
   // and bounces off within a single step.
   struct FigureTouch : b2ContactListener {
@@ -81,7 +76,13 @@ class LevelLayer19 : public LevelLayer {
     bool touched = false;
     void BeginContact(b2Contact* contact) override;
   };
+  // Declared before the world, which holds on to it until it goes.
   FigureTouch figureTouch;
+
+  std::unique_ptr<PhysicsWorld> world;
+  b2Body* monsterBody = nullptr;
+  b2Body* playerBody = nullptr;
+  float gravityY = -60;
 
   BounceBot bot;
   BotFinger botFinger{1000};

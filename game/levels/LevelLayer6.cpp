@@ -58,6 +58,9 @@ constexpr float kMostOffCentre = 120;
 constexpr float kMiddle = 320;
 // The pieces at the top of the stack that still move.
 constexpr int kMovingPieces = 3;
+// Metres a second under which a piece counts as resting; one still tumbling
+// is held only once it has come to rest.
+constexpr float kRestingSpeed = 0.5f;
 constexpr float kTallyDelay = 2.0f;
 
 void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
@@ -154,7 +157,8 @@ void LevelLayer6::followBackground() {
 void LevelLayer6::freezeBuriedPieces() {
   for (b2Body* body = world->world().GetBodyList(); body != nullptr; body = body->GetNext()) {
     const engine::Sprite* sprite = PhysicsWorld::spriteOf(body);
-    if (sprite != nullptr && sprite->getTag() <= kPieceTag + pieceCount - kMovingPieces) body->SetType(b2_staticBody);
+    const bool buried = sprite != nullptr && sprite->getTag() <= kPieceTag + pieceCount - kMovingPieces;
+    if (buried && body->GetLinearVelocity().Length() < kRestingSpeed) body->SetType(b2_staticBody);
   }
 }
 
