@@ -5,12 +5,29 @@
 
 namespace quillop {
 
+namespace {
+
+engine::TouchDispatcher& touches() { return engine::Director::shared().touchDispatcher(); }
+
+}  // namespace
+
 void tapLikeAFinger(const engine::Sprite& button, int finger) {
   const engine::Vec2 centre =
       button.convertToWorldSpace({button.getContentSize().width / 2, button.getContentSize().height / 2});
-  auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{finger, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{finger, centre}});
+  touches().queue(engine::TouchPhase::Began, {{finger, centre}});
+  touches().queue(engine::TouchPhase::Ended, {{finger, centre}});
+}
+
+void BotFinger::moveTo(engine::Vec2 point) {
+  touches().queue(down ? engine::TouchPhase::Moved : engine::TouchPhase::Began, {{id, point}});
+  down = true;
+  at = point;
+}
+
+void BotFinger::lift() {
+  if (!down) return;
+  touches().queue(engine::TouchPhase::Ended, {{id, at}});
+  down = false;
 }
 
 }  // namespace quillop

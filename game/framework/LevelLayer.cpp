@@ -318,6 +318,13 @@ void LevelLayer::usePointsBoard() {
   subLabel->setString("PTS");
 }
 
+void LevelLayer::raiseHudAbove(int z) {
+  for (engine::Node* item : {static_cast<engine::Node*>(scoreBoard), pauseItem->getParent(),
+                             static_cast<engine::Node*>(timeLabel)}) {
+    reorderChild(item, z + 1);
+  }
+}
+
 // Slid past the visible left edge by its own points, whatever its scale.
 void LevelLayer::slideScoreBoard(float boardPoints) {
   scoreBoard->setPositionX(visible::left() - boardPoints * scoreBoard->getScale());

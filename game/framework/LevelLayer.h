@@ -99,6 +99,9 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // slid further left.
   void useStopwatchBoard();
   void showStopwatch(int thousandths);
+  // Raises the score board, the restart and pause buttons and the clock over
+  // play drawn at `z` or below, for levels whose play flies up under them.
+  void raiseHudAbove(int z);
   // Slides the score board left past the visible edge by that many of its
   // own points, so that only its counter shows.
   void slideScoreBoard(float boardPoints);

@@ -4,6 +4,22 @@
 
 namespace quillop {
 
+namespace {
+
+b2Fixture* addFixture(b2Body* body, const b2Shape& shape, const Material& material) {
+  b2FixtureDef fixture;
+  fixture.shape = &shape;
+  fixture.density = material.density;
+  fixture.friction = material.friction;
+  fixture.restitution = material.restitution;
+  fixture.filter.categoryBits = 1;
+  fixture.filter.maskBits = 0xFFFF;
+  fixture.filter.groupIndex = 0;
+  return body->CreateFixture(&fixture);
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(b2Vec2 gravity, float pointsPerMetre) : world_(gravity), pointsPerMetre_(pointsPerMetre) {
   world_.SetAllowSleeping(true);
   world_.SetContinuousPhysics(true);
@@ -17,16 +33,52 @@ engine::Vec2 PhysicsWorld::toPoints(b2Vec2 metres) const {
   return {metres.x * pointsPerMetre_, metres.y * pointsPerMetre_};
 }
 
-b2Body* PhysicsWorld::addDynamicBody(engine::Sprite* sprite) {
+b2Body* PhysicsWorld::addBody(b2BodyType type, b2Vec2 metres, engine::Sprite* sprite) {
   b2BodyDef bodyDef;
-  bodyDef.type = b2_dynamicBody;
-  bodyDef.position = toMetres(sprite->getPosition());
+  bodyDef.type = type;
+  bodyDef.position = metres;
   bodyDef.awake = true;
   bodyDef.allowSleep = true;
   bodyDef.enabled = true;
   bodyDef.gravityScale = 1;
   bodyDef.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
   return world_.CreateBody(&bodyDef);
+}
+
+b2Body* PhysicsWorld::addDynamicBody(engine::Sprite* sprite) {
+  return addBody(b2_dynamicBody, toMetres(sprite->getPosition()), sprite);
+}
+
+b2Body* PhysicsWorld::addDynamicBody(engine::Sprite* sprite, b2Vec2 metres) {
+  return addBody(b2_dynamicBody, metres, sprite);
+}
+
+b2Body* PhysicsWorld::addStaticBody(b2Vec2 metres, engine::Sprite* sprite) {
+  return addBody(b2_staticBody, metres, sprite);
+}
+
+b2Fixture* PhysicsWorld::addBox(b2Body* body, b2Vec2 halfSize, const Material& material) {
+  b2PolygonShape box;
+  box.SetAsBox(halfSize.x, halfSize.y);
+  return addFixture(body, box, material);
+}
+
+b2Fixture* PhysicsWorld::addCircle(b2Body* body, float radius, const Material& material) {
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  return addFixture(body, circle, material);
+}
+
+b2Fixture* PhysicsWorld::addEdge(b2Body* body, b2Vec2 from, b2Vec2 to, const Material& material) {
+  b2EdgeShape edge;
+  edge.SetTwoSided(from, to);
+  return addFixture(body, edge, material);
+}
+
+void PhysicsWorld::shift(b2Vec2 metres) {
+  for (b2Body* body = world_.GetBodyList(); body != nullptr; body = body->GetNext()) {
+    body->SetTransform(body->GetPosition() + metres, body->GetAngle());
+  }
 }
 
 engine::Sprite* PhysicsWorld::spriteOf(b2Body* body) {

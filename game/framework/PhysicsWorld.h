@@ -9,6 +9,13 @@
 
 namespace quillop {
 
+// What a fixture is made of; the defaults are Box2D's own.
+struct Material {
+  float density = 0;
+  float friction = 0.2f;
+  float restitution = 0;
+};
+
 class PhysicsWorld {
  public:
   static constexpr float kRadiansToDegrees = 57.29578f;
@@ -26,6 +33,24 @@ class PhysicsWorld {
 
   // A dynamic body at the sprite's position, awake, carrying the sprite.
   b2Body* addDynamicBody(engine::Sprite* sprite);
+  // The same at a position in metres of its own; the first step moves the
+  // sprite there.
+  b2Body* addDynamicBody(engine::Sprite* sprite, b2Vec2 metres);
+  // A static body at a position in metres, carrying the sprite if one is
+  // given: a sprite on a static body still follows it when it is moved.
+  b2Body* addStaticBody(b2Vec2 metres, engine::Sprite* sprite = nullptr);
+  void removeBody(b2Body* body) { world_.DestroyBody(body); }
+  // Moves every body by an offset in metres, keeping its angle and speed: the
+  // whole world goes along with scenery that scrolls.
+  void shift(b2Vec2 metres);
+
+  // Fixtures, in metres in the body's frame. Each collides with everything
+  // (category 1, every mask bit, group 0).
+  static b2Fixture* addBox(b2Body* body, b2Vec2 halfSize, const Material& material);
+  static b2Fixture* addCircle(b2Body* body, float radius, const Material& material);
+  // A two-sided line.
+  static b2Fixture* addEdge(b2Body* body, b2Vec2 from, b2Vec2 to, const Material& material = {});
+
   // Steps by dt with 8 velocity and 1 position iterations, then places every
   // body's sprite at its body and turns it by minus the body's angle.
   void step(float dt);
@@ -33,6 +58,8 @@ class PhysicsWorld {
   static engine::Sprite* spriteOf(b2Body* body);
 
  private:
+  b2Body* addBody(b2BodyType type, b2Vec2 metres, engine::Sprite* sprite);
+
   b2World world_;
   float pointsPerMetre_;
 };
