@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -72,27 +73,29 @@ LevelLayer16::LevelLayer16() {
   cloudDrift = forever(engine::MoveBy::create(6, {-200, 0}), engine::MoveBy::create(6, {200, 0}));
 
   const float oy = visible::bottom();
-  addSprite(*this, {.file = "level_16_sun_2.png", .position = {500, oy + 700}})
+  // The column reaches up past the top by design: the field only fits the width.
+  playField = addPlayField();
+  addSprite(*playField, {.file = "level_16_sun_2.png", .position = {500, oy + 700}})
       ->runAction(engine::RepeatForever::create(engine::RotateBy::create(4, -360)));
-  addSprite(*this, {.file = "level_16_sun_1.png", .position = {500, oy + 700}})
+  addSprite(*playField, {.file = "level_16_sun_1.png", .position = {500, oy + 700}})
       ->runAction(forever(engine::ScaleTo::create(1, 0.8f), engine::ScaleTo::create(1, 1.0f)));
-  volcano = addSprite(*this, {.position = {450, oy + 480}});
+  volcano = addSprite(*playField, {.position = {450, oy + 480}});
   volcano->runAction(volcanoIdle);
-  addSprite(*this, {.file = "level_16_land.png", .position = {500, oy + 270}});
-  addSprite(*this, {.file = "level_16_tree.png", .position = {590, oy + 200}, .anchor = {0.5f, 0}})
+  addSprite(*playField, {.file = "level_16_land.png", .position = {500, oy + 270}});
+  addSprite(*playField, {.file = "level_16_tree.png", .position = {590, oy + 200}, .anchor = {0.5f, 0}})
       ->runAction(forever(engine::RotateTo::create(2, 20), engine::RotateTo::create(2, -10)));
-  addSprite(*this, {.file = "level_16_cloud.png", .position = {590, oy + 800}})->runAction(cloudDrift);
-  fire = addSprite(*this, {.position = {460, oy + 400}});
-  addSprite(*this, {.file = "level_16_magma.png", .position = {143, oy + 676}})
+  addSprite(*playField, {.file = "level_16_cloud.png", .position = {590, oy + 800}})->runAction(cloudDrift);
+  fire = addSprite(*playField, {.position = {460, oy + 400}});
+  addSprite(*playField, {.file = "level_16_magma.png", .position = {143, oy + 676}})
       ->runAction(forever(engine::MoveBy::create(1, {0, -150}), engine::MoveBy::create(2, {0, 150})));
-  addSprite(*this, {.file = "level_16_magma_2.png", .position = {150, oy + 676}});
-  magma3 = addSprite(*this, {.file = "level_16_magma_3.png", .position = {130, oy - 100}, .z = 9});
+  addSprite(*playField, {.file = "level_16_magma_2.png", .position = {150, oy + 676}});
+  magma3 = addSprite(*playField, {.file = "level_16_magma_3.png", .position = {130, oy - 100}, .z = 9});
   magma3->runAction(forever(engine::MoveBy::create(0.7f, {10, 0}), engine::MoveBy::create(0.8f, {-10, 0})));
-  addSprite(*this, {.file = "level_16_wall.png", .position = {143, oy + 676}, .z = 11});
-  meterFill = addSprite(*this, {.file = "level_16_meter_yellow.png", .position = {260, oy + 320}, .anchor = {0.5f, 0}, .z = 13});
+  addSprite(*playField, {.file = "level_16_wall.png", .position = {143, oy + 676}, .z = 11});
+  meterFill = addSprite(*playField, {.file = "level_16_meter_yellow.png", .position = {260, oy + 320}, .anchor = {0.5f, 0}, .z = 13});
   meterFill->setScaleY(kEmptyMeter);
-  meterFrame = addSprite(*this, {.file = "level_16_meter.png", .position = {260, oy + 500}, .z = 15});
-  bombHolder = addSprite(*this, {.position = {140, oy + 340}, .z = 10});
+  meterFrame = addSprite(*playField, {.file = "level_16_meter.png", .position = {260, oy + 500}, .z = 15});
+  bombHolder = addSprite(*playField, {.position = {140, oy + 340}, .z = 10});
 }
 
 LevelLayer16::~LevelLayer16() {
@@ -116,10 +119,10 @@ void LevelLayer16::startGame() {
   // time would pile fifty hidden arrows onto the layer.
   arrows.clear();
   std::vector<engine::Node*> oldArrows;
-  for (const auto& child : getChildren()) {
+  for (const auto& child : playField->getChildren()) {
     if (child->getTag() >= kArrowTag) oldArrows.push_back(child.get());
   }
-  for (engine::Node* arrow : oldArrows) removeChild(arrow);
+  for (engine::Node* arrow : oldArrows) playField->removeChild(arrow);
   schedule("resetArrow", [this](float) { resetArrow(); }, 0, 0, kColumnDelay);
   schedule("refreshScoreLabel", [this](float) { refreshScoreLabel(); }, kClockTick, engine::kRepeatForever,
            kClockDelay);
@@ -129,7 +132,7 @@ void LevelLayer16::startGame() {
 engine::Sprite* LevelLayer16::addArrow(Vec2 at) {
   const int kind = draw::below(3);
   engine::Sprite* arrow =
-      addSprite(*this, engine::Sprite::createWithTexture(arrowTextures[static_cast<size_t>(kind)]),
+      addSprite(*playField, engine::Sprite::createWithTexture(arrowTextures[static_cast<size_t>(kind)]),
                 {.position = at, .z = kArrowDepth, .tag = kArrowTag + kind});
   arrows.push_back(arrow);
   return arrow;

@@ -45,6 +45,8 @@ class LevelLayer16 : public LevelLayer {
   const std::string& secondsText() const { return scoreLabel->getString(); }
   const std::string& hundredthsText() const { return subLabel->getString(); }
   const std::vector<engine::Sprite*>& column() const { return arrows; }
+  // The play stands in it.
+  const engine::Node* field() const { return playField; }
   int matched() const { return currentArrow; }
   const engine::Sprite* meter() const { return meterFill; }
   const engine::Texture* redMeter() const { return meterRedTexture.get(); }
@@ -62,6 +64,7 @@ class LevelLayer16 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  engine::Node* playField = nullptr;
   std::array<engine::RefPtr<engine::Texture>, 3> arrowTextures;
   std::vector<engine::Sprite*> arrows;
   int currentArrow = 0;

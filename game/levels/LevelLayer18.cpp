@@ -12,6 +12,7 @@
 #include "engine/base/Format.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -60,8 +61,9 @@ LevelLayer18::LevelLayer18() {
   handsShake = sheet("level_18_fans_hands", 0.1f);
 
   const float oy = visible::bottom();
-  star = addSprite(*this, {.file = "level_18_normal.png", .position = {527, oy + 700}});
-  fan = addSprite(*this, {.file = "level_18_photo_wait.png", .position = {0, oy + 640}, .scale = kFanScale});
+  engine::Node* field = addPlayField();
+  star = addSprite(*field, {.file = "level_18_normal.png", .position = {527, oy + 700}});
+  fan = addSprite(*field, {.file = "level_18_photo_wait.png", .position = {0, oy + 640}, .scale = kFanScale});
   flashHolder = addSprite(*fan, {.position = {130, 138}, .scale = kFanScale});
 }
 

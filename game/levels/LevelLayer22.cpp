@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/core/LanguageFolderSprite.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -48,8 +49,9 @@ Rating LevelLayer22::ratingFor(int reactionMs) { return quillop::ratingFor(react
 LevelLayer22::LevelLayer22() {
   inLanguageFolder([] { engine::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet); });
   const float oy = visible::bottom();
-  card1 = addSprite(*this, {.file = "level_22_bg1.png", .position = {320, oy + kCardY}, .z = 0, .visible = false});
-  card2 = addSprite(*this, {.file = "level_22_bg1.png", .position = {320, oy + kCardY}, .z = 1, .visible = false});
+  playField = addPlayField();
+  card1 = addSprite(*playField, {.file = "level_22_bg1.png", .position = {320, oy + kCardY}, .z = 0, .visible = false});
+  card2 = addSprite(*playField, {.file = "level_22_bg1.png", .position = {320, oy + kCardY}, .z = 1, .visible = false});
   ratingMarks.build(*this, {.withBad = true});
 }
 
@@ -81,9 +83,9 @@ void LevelLayer22::startGame() {
     card->stopAllActions();
     card->setPosition(320, oy + kCardY);
   }
-  reorderChild(card1, 0);
+  playField->reorderChild(card1, 0);
   refreshCard1();
-  reorderChild(card2, 1);
+  playField->reorderChild(card2, 1);
   refreshCard2();
 
   cancelEverything();
@@ -192,8 +194,8 @@ void LevelLayer22::moveCard() {
 
 void LevelLayer22::swapOrder() {
   const bool firstAtBack = card1->getZOrder() == 0;
-  reorderChild(card1, firstAtBack ? 1 : 0);
-  reorderChild(card2, firstAtBack ? 0 : 1);
+  playField->reorderChild(card1, firstAtBack ? 1 : 0);
+  playField->reorderChild(card2, firstAtBack ? 0 : 1);
 }
 
 void LevelLayer22::gameOver() { showTally(engine::format("%d", totalReaction / kMatchesToPlay)); }

@@ -59,6 +59,7 @@ class LevelLayer22 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  engine::Node* playField = nullptr;
   engine::Sprite* card1 = nullptr;
   engine::Sprite* card2 = nullptr;
   RatingMarks ratingMarks;

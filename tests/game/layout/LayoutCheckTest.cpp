@@ -71,6 +71,17 @@ const Cover kPlayThatLeaves[] = {
     {"level_13_s_cup_", "a shot cup falls off the screen"},
     {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
                          "mostly clear) that swings with his arm; the glass itself stays in view"},
+    {"level_16_arrow_", "the arrow column runs up the tower past the top of the screen; only the lowest arrow, "
+                        "far below the heads-up display, is played"},
+    {"level_16_magma", "the lava fills the tower up past the top of the screen, behind the arrows"},
+    {"level_16_wall", "the tower stands up past the top of the screen"},
+    {"level_16_cloud", "a cloud drifting across the sky passes behind the buttons of a short screen"},
+    {"level_16_sun_", "the sun and its turning rays are the sky behind the volcano, behind the buttons of a short "
+                      "screen"},
+    {"level_16_tree", "the palm tree sways at the screen's right edge"},
+    {"level_18_", "the star and the fan stand in the lowest rows of tall, mostly clear pictures, so that on every "
+                  "shape they stand on the carpet well under the heads-up display"},
+    {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
 };
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }

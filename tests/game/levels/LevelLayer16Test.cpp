@@ -176,7 +176,7 @@ TEST_F(LevelLayer16Test, ARestartClearsTheOldColumnMeterAndClock) {
   EXPECT_EQ(game->milliseconds(), 0);
   driver.wait(0.6f);
   int arrows = 0;
-  for (const auto& child : game->getChildren()) arrows += child->getTag() >= LevelLayer16::kArrowTag ? 1 : 0;
+  for (const auto& child : game->field()->getChildren()) arrows += child->getTag() >= LevelLayer16::kArrowTag ? 1 : 0;
   EXPECT_EQ(arrows, 50);
 }
 

@@ -185,7 +185,9 @@ def land_svg():
   <path d="M200 160 C 250 110, 320 96, 360 100 L360 160 Z" fill="#A86B4A" fill-opacity="0.6"/>
   <path d="M20 74 C 60 54, 110 62, 150 52" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="6" stroke-linecap="round"/>
   <g fill="#A86B4A" stroke="{INK}" stroke-width="3"><ellipse cx="70" cy="110" rx="20" ry="12"/><ellipse cx="280" cy="124" rx="14" ry="9"/></g>'''
-    return svg(360, 160, body, "The ridge in front of the volcano's foot.")
+    # Drawn 360 wide and narrowed to 280, so that centred on x 500 it ends at
+    # the screen's right edge.
+    return svg(280, 160, f'<g transform="scale({280 / 360:.4f} 1)">{body}</g>', "The ridge in front of the volcano's foot.")
 
 
 def tree_svg():
