@@ -48,8 +48,10 @@ LevelLayer2::LevelLayer2() {
   for (size_t index = 0; index < 3; ++index) {
     placeSprites[index] = addSprite(*this, {.position = {kPlaceX[index], bottom + kPlaceY}});
   }
+  // Hidden as well as parked: a flash moves in one step and shows its first
+  // frame only in the next, so a visible one would blink its picture first.
   for (size_t index = 0; index < 3; ++index) {
-    flashSprites[index] = addSprite(*this, {.file = "level_2_a_hit.png", .position = kParked});
+    flashSprites[index] = addSprite(*this, {.file = "level_2_a_hit.png", .position = kParked, .visible = false});
   }
 
   const PlaceActions fromFiles{

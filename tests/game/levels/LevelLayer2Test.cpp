@@ -80,6 +80,20 @@ TEST_F(LevelLayer2Test, TheThirdHitEndsTheRoundAndAFourthSoonAfterLosesAsTooMany
   EXPECT_EQ(instantOut()->instantOutType, InstantOutTimeout);
 }
 
+TEST_F(LevelLayer2Test, AFlashShowsOnlyItsOwnFramesWhereTheHitLands) {
+  start();
+  const int place = waitForTarget();
+  const engine::Sprite* flash = game->flash(place);
+  EXPECT_FALSE(flash->isVisible());
+  driver.down(1, buttonCentre(static_cast<size_t>(place)));
+  driver.step();
+  EXPECT_FALSE(flash->isVisible()) << "moved this step, its animation starts in the next";
+  driver.step();
+  ASSERT_TRUE(flash->isVisible());
+  EXPECT_EQ(flash->getDisplayFrame()->getName(), "level_2_d_1.png");
+  driver.up(1, buttonCentre(static_cast<size_t>(place)));
+}
+
 TEST_F(LevelLayer2Test, OnceARoundIsRatedTapsAreIgnoredUntilTheNextRound) {
   start();
   const int place = waitForTarget();
