@@ -61,6 +61,7 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_LevelStep, level_2, std::string("2"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_3, std::string("3"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_10, std::string("10"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -29,7 +29,7 @@ class KissBot {
 
  private:
   Skill skill;
-  std::minstd_rand random{3};
+  std::minstd_rand random{20260003};
   bool turning = false;
   float seenFor = 1;
   float stopAfter = 0;

@@ -32,7 +32,7 @@ class TargetBot {
   float draw(float base, float spread);
 
   Skill skill;
-  std::minstd_rand random{2};
+  std::minstd_rand random{20260002};
   int watchedPlace = -1;
   int taps = 0;
   float waitLeft = 0;
