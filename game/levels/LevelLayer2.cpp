@@ -68,6 +68,8 @@ LevelLayer2::LevelLayer2() {
                               fromFiles.flash->clone()};
     closedAnimations[index] = closed->clone();
   }
+  // Closed from the first frame, so the crates stand under the guide too.
+  for (size_t index = 0; index < 3; ++index) placeSprites[index]->runAction(closedAnimations[index]);
   downAnimationA = KVAnimationTool::createAnimFromFileName("level_2_a_hit.png", kDownSeconds);
   downAnimationB = KVAnimationTool::createAnimFromFileName("level_2_b_hit.png", kDownSeconds);
 
