@@ -127,11 +127,11 @@ KVAnimationTool::SpritePtr KVAnimationTool::spriteFromPng(const std::string& she
   return sheetSprite(sheet, kPng, prefix, ImageTypePng, index);
 }
 
-KVAnimationTool::ActionPtr KVAnimationTool::createAnimFromFileName(const std::string& file) {
+KVAnimationTool::ActionPtr KVAnimationTool::createAnimFromFileName(const std::string& file, float delay) {
   RefPtr<engine::Texture> texture = engine::TextureCache::shared().addImage(file);
   std::vector<RefPtr<SpriteFrame>> frames;
   if (texture) frames.push_back(SpriteFrame::create(texture, engine::Rect(engine::Vec2(), texture->getContentSize())));
-  return animation(std::move(frames), 0.1f, false);
+  return animation(std::move(frames), delay, false);
 }
 
 }  // namespace quillop

@@ -38,8 +38,8 @@ class KVAnimationTool {
   static ActionPtr createRFAnimFormPng(const std::string& sheet, const std::string& prefix, int first, float delay);
   static SpritePtr spriteFromPng(const std::string& sheet, const std::string& prefix, int index);
 
-  // One plain image as a one-frame animation of 0.1 s.
-  static ActionPtr createAnimFromFileName(const std::string& file);
+  // One plain image as a one-frame animation, shown `delay` seconds.
+  static ActionPtr createAnimFromFileName(const std::string& file, float delay = 0.1f);
 
   // The frame name of index n in a scheme.
   static std::string frameName(const std::string& prefix, ImageType type, int n);

@@ -354,6 +354,13 @@ void LevelLayer::useMillisecondsBoard(Vec2 valueAt, Vec2 unitAt) {
 
 void LevelLayer::showMilliseconds(int ms) { scoreLabel->setString(engine::format("%04d", ms)); }
 
+bool LevelLayer::countDownClock(double seconds) {
+  timeValue = static_cast<float>(static_cast<double>(timeValue) - seconds);
+  const bool out = timeValue <= 0;
+  timeLabel->setString(out ? std::string("0.0") : engine::format("%.1f", timeValue));
+  return out;
+}
+
 void LevelLayer::pauseMenuClicked(engine::MenuItem*) {
   if (!isPlaying) return;
   playEffect("click.mp3");

@@ -109,6 +109,11 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   void useMillisecondsBoard(engine::Vec2 valueAt, engine::Vec2 unitAt);
   void showMilliseconds(int ms);
 
+  // One tick of a clock that counts down: timeValue falls by `seconds`
+  // (computed in double precision, stored as a float) and timeLabel shows it
+  // with "%.1f". True once it reached 0, when the label reads "0.0".
+  bool countDownClock(double seconds);
+
   engine::Sprite* backgroundSprite = nullptr;
   float timeValue = 10.0f;
   engine::LabelBMFont* timeLabel = nullptr;

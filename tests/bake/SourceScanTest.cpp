@@ -42,12 +42,13 @@ TEST_F(SourceLayout, EverySourceKindLandsWhereTheGameLoadsIt) {
   write("sheets/coin/10.svg", square(12, "#F5A623"));
   write("sheets/coin/2.svg", square(12, "#F5A623"));
   write("sounds/click.sound", "tone square at 0 dur 0.04 freq 1500\n");
+  write("lang/zh-Hans.lproj/sounds/click.sound", "tone square at 0 dur 0.04 freq 1200\n");
   write("music/loop.music", "tempo 120\nbars 1\nvoice a sine\na | C4 E4 G4 C5 |\n");
   auto report = bakeAll();
   ASSERT_TRUE(report.errors.empty()) << report.errors.front();
   for (const char* file : {"Default-568h@2x.png", "score_0.png", "score_1.png", "ja.lproj/win_zh_ad.png",
                            "ko.lproj/piao.plist", "ko.lproj/piao.png", "coin.plist", "coin.pvr.ccz", "click.mp3",
-                           "loop.mp3"})
+                           "zh-Hans.lproj/click.mp3", "loop.mp3"})
     EXPECT_TRUE(fs::exists(out / file)) << file;
   EXPECT_FALSE(fs::exists(out / "coin.png"));  // the catalogue asks for pvr.ccz only
   EXPECT_EQ(bake::Image::loadPng((out / "Default-568h@2x.png").string()).width(), 20);

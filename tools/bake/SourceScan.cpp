@@ -184,6 +184,8 @@ std::vector<Job> scanSources(const BakePaths& paths, const Catalogue& catalogue)
     fs::path source = paths.sources / "lang" / lang, out = paths.output / lang;
     scanImages(source, out, "lang", jobs);
     scanSheets(source / "sheets", out, catalogue, "lang", jobs);
+    for (const auto& p : sortedEntries(source / "sounds"))
+      if (p.extension() == ".sound") jobs.push_back(soundJob(p, out, false));
   }
   for (const auto& p : sortedEntries(paths.sources / "sounds"))
     if (p.extension() == ".sound") jobs.push_back(soundJob(p, paths.output, false));
