@@ -66,17 +66,19 @@ def caught_mouse():
 
 
 def trap():
-    # 110 x 150: the jaw's bar crosses (66, 150) at the anchor (0.6, 1), the
-    # wooden base below it reaching up behind the mouse.
-    body = f'''  <rect x="8" y="6" width="100" height="140" rx="10" fill="#C98A5A" stroke="{INK}" stroke-width="4"/>
-  <rect x="14" y="12" width="30" height="128" rx="6" fill="#FFFFFF" fill-opacity="0.2"/>
-  <path d="M8 100 H108" stroke="#A86B4A" stroke-width="3"/>
-  <rect x="4" y="122" width="108" height="16" rx="8" fill="#D9DDE8" stroke="{INK}" stroke-width="4"/>
-  <rect x="10" y="125" width="40" height="5" rx="2.5" fill="#FFFFFF"/>
-  <circle cx="20" cy="62" r="6" fill="#D9DDE8" stroke="{INK}" stroke-width="3"/>
-  <circle cx="96" cy="62" r="6" fill="#D9DDE8" stroke="{INK}" stroke-width="3"/>
-  <path d="M20 62 C 20 100, 40 124, 40 128 M96 62 C 96 100, 80 124, 80 128" fill="none" stroke="#D9DDE8" stroke-width="5"/>'''
-    return svg(110, 150, body, "The snap trap; its jaw's middle is the anchor (0.6, 1).")
+    # 110 x 150, hanging from its top edge: the snapped jaw runs along the top,
+    # across the caught mouse's middle at the anchor (0.6, 1), and the wooden
+    # base below it holds the spring.
+    body = f'''  <rect x="8" y="12" width="100" height="132" rx="10" fill="#C98A5A" stroke="{INK}" stroke-width="4"/>
+  <rect x="14" y="22" width="30" height="116" rx="6" fill="#FFFFFF" fill-opacity="0.2"/>
+  <path d="M8 60 H108" stroke="#A86B4A" stroke-width="3"/>
+  <circle cx="24" cy="96" r="7" fill="#D9DDE8" stroke="{INK}" stroke-width="3"/>
+  <circle cx="92" cy="96" r="7" fill="#D9DDE8" stroke="{INK}" stroke-width="3"/>
+  <path d="M24 96 C 24 60, 40 30, 40 18 M92 96 C 92 60, 76 30, 76 18" fill="none" stroke="#D9DDE8" stroke-width="5"/>
+  <rect x="38" y="104" width="40" height="20" rx="4" fill="#FFD23F" stroke="{INK}" stroke-width="3"/>
+  <rect x="4" y="4" width="108" height="18" rx="9" fill="#D9DDE8" stroke="{INK}" stroke-width="4"/>
+  <rect x="10" y="7" width="40" height="5" rx="2.5" fill="#FFFFFF"/>'''
+    return svg(110, 150, body, "The snap trap; the middle of its jaw is the anchor (0.6, 1).")
 
 
 def spot(variant):
