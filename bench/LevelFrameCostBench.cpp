@@ -73,6 +73,7 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_19, std::string("19"))->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_LevelStep, level_22, std::string("22"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_23, std::string("23"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_25, std::string("25"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_26, std::string("26"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_24, std::string("24"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
