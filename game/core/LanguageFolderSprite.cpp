@@ -5,13 +5,15 @@
 
 namespace quillop {
 
+LanguageFolderSearch::LanguageFolderSearch() : saved_(engine::FileUtils::shared().getSearchPaths()) {
+  engine::FileUtils::shared().setSearchPaths({Common::getLocalPath()});
+}
+
+LanguageFolderSearch::~LanguageFolderSearch() { engine::FileUtils::shared().setSearchPaths(saved_); }
+
 engine::RefPtr<engine::Sprite> spriteFromLanguageFolder(const std::string& file) {
-  engine::FileUtils& files = engine::FileUtils::shared();
-  const std::vector<std::string> saved = files.getSearchPaths();
-  files.setSearchPaths({Common::getLocalPath()});
-  auto sprite = engine::Sprite::create(file);
-  files.setSearchPaths(saved);
-  return sprite;
+  const LanguageFolderSearch inLanguageFolder;
+  return engine::Sprite::create(file);
 }
 
 }  // namespace quillop

@@ -31,12 +31,6 @@ def plate_button(w, h, ramp, content, pressed=False, radius=24):
     return art
 
 
-def word(text, size, max_width, fill=WHITE):
-    """Centred lettering for a plate: returns content(cx, cy)."""
-    s = fit_size(text, size, max_width)
-    return lambda cx, cy: lettering(cx, cy + s * 0.36, text, s, fill)
-
-
 # ---- HUD -------------------------------------------------------------------
 
 @picture("bg_score")
@@ -113,14 +107,18 @@ def go():
 
 @picture("instant_out")
 def instant_out():
-    return burst_word(380, 340, 164, 118, 12, "red", "OUT!", 116)
+    art = Art(380, 340)
+    cy = 340 / 2 - 4
+    burst(art, 190, cy, 164, 118, 12, "red")
+    art.add(pg.cross(190, cy, 150))
+    return art
 
 
 @picture("miss")
 def miss():
     art = Art(240, 120)
-    art.add(pg.cross(46, 58, 76, "#FF6B6B"))
-    art.add(lettering(152, 84, "MISS", 66, WHITE))
+    art.add(motion_lines(["M58 22 L72 36", "M182 22 L168 36", "M58 98 L72 84", "M182 98 L168 84"]))
+    art.add(pg.cross(120, 60, 92, "#FF6B6B"))
     return art
 
 
@@ -198,22 +196,6 @@ def button_back():
     return plate_button(120, 96, "blue", lambda x, y: pg.arrow(x - 2, y, 66))
 
 
-def caption(text):
-    art = Art(150, 50)
-    art.add(lettering(75, 40, text, fit_size(text, 44, 140), WHITE))
-    return art
-
-
-@picture("label_home")
-def label_home():
-    return caption("HOME")
-
-
-@picture("label_sound")
-def label_sound():
-    return caption("SOUND")
-
-
 @picture("label_resume")
 def label_resume():
     art = Art(150, 50)
@@ -234,35 +216,39 @@ def tips_bg():
     return art
 
 
-def tips_title(text, icon):
+def tips_title(*icons):
+    """The dialog's title ribbon; its pictograms say what the dialog is about:
+    icons are (dx, size, draw(cx, cy, size)) around the ribbon's middle."""
     art = Art(500, 150)
     ribbon(art, 250, 66, 360, 96, "red")
-    size = fit_size(text, 62, 250 if icon else 300)
-    tx = 250 + (24 if icon else 0)
-    art.add(lettering(tx, 66 + size * 0.36, text, size, WHITE))
-    if icon:
-        art.add(icon(112, 64, 84))
+    for dx, size, draw in icons:
+        art.add(draw(250 + dx, 64, size))
     return art
 
 
 @picture("tips_title_tips")
 def tips_title_tips():
-    return tips_title("TIPS", lambda x, y, s: pg.star(x, y, s))
+    art = tips_title((0, 84, pg.notice))
+    art.add(sparkles([(170, 46, 14), (330, 84, 12), (314, 40, 8), (186, 88, 8)], WHITE, 0.9))
+    return art
 
 
 @picture("tips_title_unlock")
 def tips_title_unlock():
-    return tips_title("UNLOCK", lambda x, y, s: pg.key(x, y, s))
+    return tips_title((-50, 84, lambda x, y, s: pg.key(x, y, s)),
+                      (44, 84, lambda x, y, s: pg.lock(x, y, s, opened=True)))
 
 
 @picture("tips_title_welcome")
 def tips_title_welcome():
-    return tips_title("WELCOME", lambda x, y, s: pg.heart(x, y, s * 0.85))
+    return tips_title((-96, 56, lambda x, y, s: pg.coin(x, y + 4, s)),
+                      (0, 88, pg.gift),
+                      (92, 62, lambda x, y, s: pg.key(x, y + 4, s)))
 
 
 @picture("tips_ok")
 def tips_ok():
-    return plate_button(200, 92, "green", word("OK", 64, 160))
+    return plate_button(200, 92, "green", lambda x, y: pg.check(x, y, 64))
 
 
 @picture("tips_yes")

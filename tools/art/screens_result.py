@@ -46,8 +46,9 @@ def bg_new():
 def new_record():
     art = Art(460, 190)
     ribbon(art, 230, 96, 360, 104, "red")
-    art.add(lettering(230, 80, "NEW", 44, "#FFD23F"))
-    art.add(lettering(230, 132, "RECORD", 54, WHITE, spacing=1))
+    # a trophy climbing: better than ever before
+    art.add(pg.trophy(206, 92, 92))
+    art.add(pg.arrow(290, 92, 64, "#7ED957", "up"), pg.arrow(124, 96, 44, "#7ED957", "up"))
     art.add(pg.star(54, 40, 64), pg.star(410, 44, 52), pg.star(408, 160, 34))
     return art
 
@@ -81,11 +82,10 @@ def rating_circle():
 
 
 RATINGS = {
-    "okay": ("OKAY", WHITE, "#26C6DA", 0),
+    "okay": ("OK", WHITE, "#26C6DA", 0),
     "good": ("GOOD", WHITE, "#7ED957", 1),
     "great": ("GREAT", "#FFD23F", "#FF9F43", 2),
     "perfect": ("PERFECT", "#FFD23F", "#FF7EB6", 3),
-    "bad": ("BAD", WHITE, "#9E9E9E", 0),
 }
 
 
@@ -98,8 +98,15 @@ def rating_word(word):
     art.add(lettering(210, 104, text, size, fill, spacing=2))
     for i in range(stars):
         art.add(pg.star(24 + 372 * (i % 2), 30 + 44 * (i // 2), 40 - 8 * (i // 2)))
-    if text == "BAD":
-        art.add(pg.cross(360, 44, 48, "#FF6B6B"))
+    return art
+
+
+@picture("bad")
+def bad():
+    """A wrong answer: the rating swash in grey under a red cross."""
+    art = Art(420, 160)
+    art.add(path("M40 118 Q210 150 380 118 L372 140 Q210 172 48 140 Z", "#9E9E9E", stroke(4)))
+    art.add(pg.cross(210, 70, 110, "#FF6B6B"))
     return art
 
 
@@ -127,7 +134,7 @@ def win_tap_button1():
 @picture("share_hg")
 def share_hg():
     def content(x, y):
-        return pg.share(x - 92, y, 58) + lettering(x + 28, y + 15, "SHARE", 42, WHITE)
+        return pg.share(x, y, 70)
     return plate_button(280, 100, "pink", content)
 
 
@@ -270,7 +277,7 @@ def arcade_border():
     art.add(circle(307, 400, 210, art.rgrad("#FFF9D6", PAPER), ""))
     art.add(rays(307, 400, 18, 240, "#FFD23F", 0.25))
     ribbon(art, 307, 64, 330, 96, "orange")
-    art.add(lettering(307, 98, "STAGE", 70, WHITE, spacing=2))
+    art.add(pg.flag(307, 60, 84))
     for x, y in ((70, 690), (544, 690), (70, 160), (544, 160)):
         art.add(pg.star(x, y, 54))
     return art

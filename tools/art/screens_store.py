@@ -1,5 +1,4 @@
-"""The store and coin shop pictures, and the two win-screen pictures that each
-language folder carries in its own words."""
+"""The store and coin shop pictures."""
 
 import pictograms as pg
 from kit import (Art, WHITE, PAPER_LINE, lettering, rect, circle, path, stroke, shade, ribbon, fit_size)
@@ -26,8 +25,7 @@ def store_bg():
 def store_head():
     art = Art(300, 140)
     ribbon(art, 160, 66, 180, 96, "orange")
-    art.add(pg.bag(52, 60, 88))
-    art.add(lettering(178, 96, "SHOP", 54, WHITE, spacing=1))
+    art.add(pg.bag(160, 62, 88), pg.coin(82, 68, 54), pg.key(240, 68, 56))
     return art
 
 
@@ -130,41 +128,3 @@ def store_line():
     art.add(path("M14 8 H586", "none", 'stroke="%s" stroke-width="4" stroke-dasharray="2 14" stroke-linecap="round" stroke-opacity="0.6"' % PAPER_LINE))
     art.add(circle(8, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'), circle(592, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'))
     return art
-
-
-# ---- language-folder pictures on the win screen ---------------------------------------
-
-LANGS = {
-    "en": dict(font="League Spartan", show="WELL DONE!", ad="Come back and beat your best!"),
-    "zh-Hans": dict(font="Noto Sans CJK SC", show="太棒了！", ad="再来一局，刷新你的纪录！"),
-    "ko": dict(font="Noto Sans CJK KR", show="잘했어요!", ad="최고 기록에 다시 도전!"),
-    "ja": dict(font="Noto Sans CJK JP", show="やったね！", ad="もう一回！ベストを更新しよう"),
-}
-
-
-def text_em(lang):
-    """Average glyph width in em: full-width ideographs are wider than Latin capitals."""
-    return 0.62 if lang == "en" else 1.0
-
-
-for _lang in LANGS:
-    @picture("win_zh_show", folder="lang/%s.lproj" % _lang)
-    def win_zh_show(lang=_lang):
-        texts = LANGS[lang]
-        art = Art(520, 150)
-        ribbon(art, 260, 68, 400, 100, "yellow")
-        size = fit_size(texts["show"], 66, 340, text_em(lang))
-        art.add(lettering(260, 68 + size * 0.36, texts["show"], size, WHITE, font=texts["font"]))
-        art.add(pg.star(36, 36, 52), pg.star(486, 110, 40))
-        return art
-
-    @picture("win_zh_ad", folder="lang/%s.lproj" % _lang)
-    def win_zh_ad(lang=_lang):
-        texts = LANGS[lang]
-        art = Art(640, 96)
-        art.add(rect(0, 8, 640, 88, 0, "#2B2B3A", 'fill-opacity="0.7"'))
-        art.add(rect(0, 8, 640, 6, 0, "#FFD23F"))
-        art.add(pg.trophy(52, 54, 60))
-        size = fit_size(texts["ad"], 34, 500, 0.5 if lang == "en" else 1.0)
-        art.add(lettering(340, 54 + size * 0.36, texts["ad"], size, WHITE, font=texts["font"]))
-        return art
