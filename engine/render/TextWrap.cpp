@@ -3,28 +3,22 @@
 #include <string_view>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/LineBreaks.h"
 
 namespace engine {
 namespace {
 
-// Punctuation that may not begin a line: it stays with the character before.
-bool closesCjkPhrase(char32_t cp) {
-  return std::u32string_view(U"、。，．！？：；）》」』】〉ー・～").find(cp) != std::u32string_view::npos;
-}
-
-// Pieces a line may break between: a word, a run of spaces, or one CJK
-// character (with the punctuation that follows it).
+// Pieces a line may break between: a word, a run of spaces, or one Chinese
+// or Japanese character with the punctuation it holds on to.
 std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
   std::vector<std::u32string> pieces;
   for (char32_t cp : line) {
-    const bool space = cp == U' ' || cp == U'\t';
-    const bool punctuation = !pieces.empty() && closesCjkPhrase(cp) && pieces.back().back() != U' ';
-    const bool joinsPrevious = punctuation || (!pieces.empty() && !isCjk(cp) && !isCjk(pieces.back().back()) &&
-                                               space == (pieces.back().back() == U' ' || pieces.back().back() == U'\t'));
-    if (joinsPrevious) {
-      pieces.back() += cp;
-    } else {
+    const bool startsPiece = pieces.empty() || (isBreakSpace(cp) != isBreakSpace(pieces.back().back())) ||
+                             (!isBreakSpace(cp) && mayBreakBetween(pieces.back().back(), cp));
+    if (startsPiece) {
       pieces.emplace_back(1, cp);
+    } else {
+      pieces.back() += cp;
     }
   }
   return pieces;
@@ -32,7 +26,7 @@ std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
 
 std::string utf8(const std::u32string& s) { return encodeUtf8({s.begin(), s.end()}); }
 
-bool isSpaces(const std::u32string& piece) { return piece.front() == U' ' || piece.front() == U'\t'; }
+bool isSpaces(const std::u32string& piece) { return isBreakSpace(piece.front()); }
 
 class LineFiller {
  public:

@@ -1,6 +1,7 @@
-// Breaks text into lines no wider than a limit: Latin text at spaces (a word
-// longer than the line is split between characters), Chinese, Japanese and
-// Korean between any two characters, and always at "\n".
+// Breaks text into lines no wider than a limit where the script allows it
+// (LineBreaks.h): Latin and Korean at spaces, Chinese and Japanese between
+// characters; a word longer than the line is split between characters, and
+// "\n" always breaks.
 #pragma once
 
 #include <functional>

@@ -34,7 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"CjkPunctuationNeverStartsALine", "今天的挑战，结束了。", 30,
                                {"今天的", "挑战，", "结束", "了。"}},
                       WrapCase{"MixedScriptsBreakBeforeCjk", "OK今天", 30, {"OK今", "天"}},
-                      WrapCase{"KoreanBreaksBetweenSyllables", "안녕 하세요", 30, {"안녕", "하세요"}}),
+                      WrapCase{"KoreanBreaksAtSpacesLikeEnglish", "가나 다라마바", 50, {"가나", "다라마바"}},
+                      WrapCase{"KoreanSplitsOnlyAWordLongerThanTheLine", "가나다라마바 사", 30,
+                               {"가나다", "라마바", "사"}},
+                      WrapCase{"AnOpeningQuoteStaysWithWhatFollows", "今天「挑战」结束", 30,
+                               {"今天", "「挑", "战」结", "束"}},
+                      WrapCase{"TheLongVowelMarkNeverStartsALine", "ゲームです", 20, {"ゲー", "ムで", "す"}},
+                      WrapCase{"SmallKanaNeverStartsALine", "あちょ", 20, {"あ", "ちょ"}},
+                      WrapCase{"AsciiMarksStayWithTheirChinese", "很好!好(好)", 30, {"很好!", "好", "(好)"}},
+                      WrapCase{"NumbersStayWholeInJapanese", "全24種類", 20, {"全", "24", "種類"}},
+                      WrapCase{"IdeographicSpacesAreDroppedAtTheBreak", "今天\u3000结束", 20, {"今天", "结束"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
