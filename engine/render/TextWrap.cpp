@@ -30,7 +30,7 @@ bool isSpaces(const std::u32string& piece) { return isBreakSpace(piece.front());
 
 class LineFiller {
  public:
-  LineFiller(float maxWidth, const MeasureText& measure, std::vector<std::string>& out)
+  LineFiller(float maxWidth, const MeasureText& measure, WrappedText& out)
       : maxWidth_(maxWidth), measure_(measure), out_(out) {}
 
   void add(const std::u32string& piece) {
@@ -49,6 +49,7 @@ class LineFiller {
       return;
     }
     // A word wider than the line: as many characters as fit on each line.
+    out_.splitsAWord = true;
     for (char32_t cp : piece) {
       if (!line_.empty() && !fits(line_ + cp)) finishLine();
       line_ += cp;
@@ -56,7 +57,7 @@ class LineFiller {
   }
 
   void finishLine() {
-    out_.push_back(utf8(line_));
+    out_.lines.push_back(utf8(line_));
     line_.clear();
     pendingSpaces_.clear();
   }
@@ -66,17 +67,17 @@ class LineFiller {
 
   float maxWidth_;
   const MeasureText& measure_;
-  std::vector<std::string>& out_;
+  WrappedText& out_;
   std::u32string line_;
   std::u32string pendingSpaces_;
 };
 
 }  // namespace
 
-std::vector<std::string> wrapText(std::string_view text, float maxWidth, const MeasureText& measure) {
-  std::vector<std::string> lines;
+WrappedText wrapText(std::string_view text, float maxWidth, const MeasureText& measure) {
+  WrappedText wrapped;
   const std::vector<char32_t> all = decodeUtf8(text);
-  LineFiller filler(maxWidth, measure, lines);
+  LineFiller filler(maxWidth, measure, wrapped);
   std::vector<char32_t> paragraph;
   const auto flushParagraph = [&] {
     for (const auto& piece : breakablePieces(paragraph)) filler.add(piece);
@@ -91,7 +92,7 @@ std::vector<std::string> wrapText(std::string_view text, float maxWidth, const M
     }
   }
   flushParagraph();
-  return lines;
+  return wrapped;
 }
 
 }  // namespace engine

@@ -14,7 +14,12 @@ namespace engine {
 // Width in pixels of a piece of UTF-8 text.
 using MeasureText = std::function<float(std::string_view)>;
 
+struct WrappedText {
+  std::vector<std::string> lines;
+  bool splitsAWord = false;  // some word was wider than the line
+};
+
 // A limit of 0 or less only breaks at "\n". Spaces where a line breaks are dropped.
-std::vector<std::string> wrapText(std::string_view text, float maxWidth, const MeasureText& measure);
+WrappedText wrapText(std::string_view text, float maxWidth, const MeasureText& measure);
 
 }  // namespace engine

@@ -30,6 +30,11 @@ struct CardLayout {
   Vec2 icon;    // on the card
 };
 
+// "instruction_bg.png" is ruled at this pitch, so every language's lines sit on the rules.
+constexpr float kRuledLinePitch = 40;
+// The window each threshold is written in: a longer number is drawn smaller.
+constexpr engine::Size kThresholdWindow{70, 48};
+
 CardLayout cardLayoutFor(float visibleHeight) {
   if (visibleHeight >= 1000) return {537, {153, 818}};
   if (visibleHeight >= 900) return {453, {153, 818}};
@@ -81,13 +86,15 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   card->addChild(title);
 
   auto detail = engine::LabelTTF::create(level.detail, "Arial", 30, {426, 250}, engine::TextHAlignment::Left);
+  detail->setLineHeight(kRuledLinePitch);
   detail->setColor({117, 85, 50});
   detail->setAnchorPoint({0, 1});
   detail->setPosition(100, 627);
   card->addChild(detail);
 
   for (size_t i = 0; i < level.scores.size(); ++i) {
-    auto threshold = engine::LabelTTF::create(level.scores[i], "Arial", 35);
+    auto threshold = engine::LabelTTF::create(level.scores[i], "Arial", 35, kThresholdWindow,
+                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     threshold->setColor({0, 0, 0});
     threshold->setPosition(45 + 100.0f * static_cast<float>(i), 62);
     card->addChild(threshold);

@@ -6,6 +6,7 @@ import pictograms as pg
 from kit import (Art, INK, WHITE, PAPER_SHADE, PAPER_LINE, GRADES, RAMPS, button_canvas, button_body,
                  round_body, panel, ribbon, lettering, fit_size, rect, circle, path, stroke, shade, tint, group)
 from registry import picture
+from badges import grade_badge
 from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
 
 
@@ -270,17 +271,20 @@ def instruction_bg():
     # title plate (the stage title is centred at 470, 158)
     art.add(rect(318, 112, 282, 80, 20, "#FFD23F", stroke(4, PAPER_LINE)))
     art.add(rect(330, 120, 160, 10, 5, WHITE, 'fill-opacity="0.4"'))
-    # lined text area
+    # lined text area, ruled at the detail text's line pitch (40 points a line
+    # from 233 down, whatever the language's face)
     art.add(rect(78, 218, 470, 290, 20, "#FFFFFF", stroke(3, PAPER_LINE)))
-    # ruled at the detail text's line pitch (Arial 30, first line from 233)
-    for i in range(7):
-        y = 264 + 34.5 * i
+    for i in range(1, 7):
+        y = 233 + 40 * i + 1
         art.add(path("M100 %d L526 %d" % (y, y), "none", 'stroke="%s" stroke-width="2" stroke-opacity="0.4" stroke-dasharray="2 8" stroke-linecap="round"' % PAPER_LINE))
-    # grade strip: one tinted cell per threshold, centred at 50 + 100 i
+    # one column per grade: its seal on top, its threshold in the window below
+    # (numbers centred at 45 + 100 i, 62 points above the card's foot; the
+    # marker stands between the two over the grade reached)
     for i in range(6):
-        x = 6 + 100 * i
-        art.add(rect(x + 6, 770, 88, 60, 14, tint(GRADES[i], 0.45), stroke(3, PAPER_LINE)))
-        art.add(rect(x + 12, 774, 76, 10, 5, GRADES[i]))
+        cx = 45 + 100 * i
+        art.add(rect(cx - 40, 672, 80, 164, 18, tint(GRADES[i], 0.7), stroke(3, PAPER_LINE)))
+        art.add(rect(cx - 36, 772, 72, 52, 12, "#FFFFFF", stroke(2, PAPER_LINE)))
+        art.add(grade_badge(cx, 702, 24, i, px=3))
     return art
 
 
