@@ -5,7 +5,9 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 
@@ -14,6 +16,8 @@ namespace bake {
 namespace {
 
 std::mutex engineMutex;
+// Quieter than this (of 32768) is the engine's lead-in, not the word.
+constexpr int kLeadInSilence = 16;
 std::vector<int16_t>* collecting = nullptr;
 
 int collect(short* wav, int count, espeak_EVENT*) {
@@ -52,6 +56,9 @@ std::vector<float> speak(const std::string& text, const std::string& voice, int 
     collecting = nullptr;
     if (err != EE_OK) throw BakeError("espeak-ng failed to say \"" + text + "\"");
   }
+  // espeak-ng leads in with silence: the word starts where the line says.
+  const auto firstHeard = std::find_if(raw.begin(), raw.end(), [](int16_t s) { return std::abs(s) > kLeadInSilence; });
+  raw.erase(raw.begin(), firstHeard);
   // Each output sample reads the source `step` samples further on.
   double step = rate * sourceRate / kSampleRate;
   std::vector<float> out;
