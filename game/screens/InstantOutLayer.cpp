@@ -17,6 +17,9 @@ namespace {
 const SceneRegistration registration("InstantOutLayer", [](const std::string& argument) { return InstantOutLayer::scene(argument == "1" ? 1 : 0); });
 
 float visibleBottom() { return engine::Director::shared().getVisibleOrigin().y; }
+// "fall_bg.png" rules the slate under the explanation at this pitch.
+constexpr float kExplanationLinePitch = 56;
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> InstantOutLayer::scene(int type) { return engine::sceneWithLayer<InstantOutLayer>(type); }
@@ -46,6 +49,7 @@ void InstantOutLayer::onEnter() {
   const Level& level = LevelManager::sharedLevelManager()->currentLevel;
   auto explanation = engine::LabelTTF::create(instantOutType != 0 ? level.timeout : level.mistake, "Arial", 45,
                                               {500, 350}, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+  explanation->setLineHeight(kExplanationLinePitch);
   explanation->setPosition(320, 568);
   addChild(explanation);
 
