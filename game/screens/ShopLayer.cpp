@@ -15,7 +15,8 @@ const SceneRegistration registration("ShopLayer", [](const std::string&) { retur
 
 ShopLayer::ShopLayer() {
   const engine::Director& director = engine::Director::shared();
-  const float top = director.getVisibleOrigin().y + director.getVisibleSize().height;
+  const float bottom = director.getVisibleOrigin().y;
+  const float top = bottom + director.getVisibleSize().height;
 
   addPicture(*this, "store_bg.png", {320, 568});
   addPicture(*this, "store_head.png", {290, top - 100});
@@ -31,6 +32,8 @@ ShopLayer::ShopLayer() {
   addChild(menu);
   addPicture(*this, "store_coin_key.png", {190, top - 330});
   addRowText(*this, "coin_key_exchange", 23, {270, 80}, {490, top - 400});
+  // What a key buys, in the room left below the exchange.
+  addPicture(*this, "shop_key_use.png", {320, (top - 460 + bottom) / 2});
 }
 
 void ShopLayer::coinKeyItemClicked(engine::MenuItem*) {

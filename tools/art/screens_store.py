@@ -24,8 +24,9 @@ def store_bg():
 @picture("store_head")
 def store_head():
     art = Art(300, 140)
-    ribbon(art, 160, 66, 180, 96, "orange")
-    art.add(pg.bag(160, 62, 88), pg.coin(82, 68, 54), pg.key(240, 68, 56))
+    # narrow enough that its tails stay clear of the balance pills on its right
+    ribbon(art, 150, 66, 170, 96, "orange")
+    art.add(pg.bag(150, 62, 84), pg.coin(86, 68, 50), pg.key(216, 68, 52))
     return art
 
 
@@ -127,4 +128,29 @@ def store_line():
     art = Art(600, 16)
     art.add(path("M14 8 H586", "none", 'stroke="%s" stroke-width="4" stroke-dasharray="2 14" stroke-linecap="round" stroke-opacity="0.6"' % PAPER_LINE))
     art.add(circle(8, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'), circle(592, 8, 5, PAPER_LINE, 'fill-opacity="0.6"'))
+    return art
+
+
+def stage_screen(cx, cy, mark):
+    """A small level-list television showing a mark: what happens to a stage."""
+    return (rect(cx - 70, cy - 50, 140, 110, 18, "#000000", 'fill-opacity="0.25"')
+            + rect(cx - 70, cy - 56, 140, 110, 18, "#FFD23F", stroke(4))
+            + rect(cx - 56, cy - 44, 112, 80, 10, "#1F3F66", stroke(3))
+            + path("M%g %g L%g %g M%g %g L%g %g" % (cx - 20, cy - 56, cx - 8, cy - 74, cx + 20, cy - 56, cx + 8, cy - 74),
+                   "none", stroke(5))
+            + mark(cx, cy - 4))
+
+
+@picture("shop_key_use")
+def shop_key_use():
+    """What a key is for: a failed stage, a key, and the next stage open."""
+    art = Art(560, 300)
+    art.add(rect(8, 22, 544, 270, 40, "#000000", 'fill-opacity="0.18"'))
+    art.add(rect(8, 14, 544, 270, 40, WHITE, 'fill-opacity="0.35" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4"'))
+    art.add(stage_screen(110, 150, lambda x, y: pg.cross(x, y, 52, "#FF6B6B")))
+    art.add(pg.key(280, 118, 92))
+    art.add(pg.arrow(280, 190, 70, "#7ED957", "right"))
+    art.add(stage_screen(450, 150, lambda x, y: pg.play(x + 3, y, 46)))
+    art.add(pg.lock(492, 86, 52, opened=True))
+    art.add(sparkles([(36, 50, 12), (520, 250, 14), (250, 60, 9)], WHITE, 0.9))
     return art
