@@ -49,13 +49,17 @@ engine::Sprite* place(engine::Node* parent, engine::RefPtr<engine::Sprite> sprit
   return sprite.get();
 }
 
+constexpr float kBackgroundMargin = 40;
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> LevelLayer4::scene() { return engine::sceneWithLayer<LevelLayer4>(); }
 
 LevelLayer4::LevelLayer4() {
   const float bottom = visibleBottom();
-  backgroundSprite->setAnchorPoint({0.5f, 0});
+  // The pub picture runs 40 points past the scene on every side, so its
+  // sway never uncovers a corner; the scene's foot stays on the visible bottom.
+  backgroundSprite->setAnchorPoint({0.5f, kBackgroundMargin / backgroundSprite->getContentSize().height});
   backgroundSprite->setPosition(320, bottom);
 
   auto body = engine::Sprite::create("level_4_body.png");
