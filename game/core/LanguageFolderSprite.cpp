@@ -5,15 +5,18 @@
 
 namespace quillop {
 
-LanguageFolderSearch::LanguageFolderSearch() : saved_(engine::FileUtils::shared().getSearchPaths()) {
-  engine::FileUtils::shared().setSearchPaths({Common::getLocalPath()});
+void inLanguageFolder(const std::function<void()>& work) {
+  engine::FileUtils& files = engine::FileUtils::shared();
+  const std::vector<std::string> saved = files.getSearchPaths();
+  files.setSearchPaths({Common::getLocalPath()});
+  work();
+  files.setSearchPaths(saved);
 }
 
-LanguageFolderSearch::~LanguageFolderSearch() { engine::FileUtils::shared().setSearchPaths(saved_); }
-
 engine::RefPtr<engine::Sprite> spriteFromLanguageFolder(const std::string& file) {
-  const LanguageFolderSearch inLanguageFolder;
-  return engine::Sprite::create(file);
+  engine::RefPtr<engine::Sprite> sprite;
+  inLanguageFolder([&] { sprite = engine::Sprite::create(file); });
+  return sprite;
 }
 
 }  // namespace quillop

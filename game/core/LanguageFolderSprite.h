@@ -1,26 +1,17 @@
-// Pictures each language draws its own version of: while a
-// LanguageFolderSearch lives, files are looked up in the language folder
-// only; the previous search paths come back when it ends.
+// Pictures each language draws its own version of: made or loaded with the
+// language folder as the only search path, then the previous search paths
+// come back.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Sprite.h"
 
 namespace quillop {
 
-class LanguageFolderSearch {
- public:
-  LanguageFolderSearch();
-  ~LanguageFolderSearch();
-  LanguageFolderSearch(const LanguageFolderSearch&) = delete;
-  LanguageFolderSearch& operator=(const LanguageFolderSearch&) = delete;
-
- private:
-  std::vector<std::string> saved_;
-};
-
 engine::RefPtr<engine::Sprite> spriteFromLanguageFolder(const std::string& file);
+// Runs `work` (a sheet's loading, say) while only the language folder is searched.
+void inLanguageFolder(const std::function<void()>& work);
 
 }  // namespace quillop

@@ -41,9 +41,9 @@ PauseLayer::PauseLayer() {
   };
   button("button_play.png", {320, 568}, &PauseLayer::playMenuClicked);
   button("button_home.png", {160, 368}, &PauseLayer::homeMenuClicked);
+  // The captions are words: each language folder draws its own.
   const auto captionButton = [&button](const char* file, engine::Vec2 at, Handler handler) {
-    const LanguageFolderSearch inLanguageFolder;
-    button(file, at, handler);
+    inLanguageFolder([&] { button(file, at, handler); });
   };
   captionButton("label_home.png", {160, 278}, &PauseLayer::homeMenuClicked);
   MenuItem* restart = button("button_resume.png", {320, 368}, &PauseLayer::resumeMenuClicked);
