@@ -214,6 +214,12 @@ def tips_bg():
     # message screen: the alert text is written on it in white (500 x 333 from 40, 197)
     art.add(rect(28, 184, 524, 330, 24, "#1F3F66", stroke(4)))
     art.add(rect(42, 194, 300, 10, 5, WHITE, 'fill-opacity="0.15"'))
+    # a faint speech bubble in the lower right: the window is a message
+    # screen, written from its top left, not an empty box
+    art.add(group(path("M392 392 H524 A18 18 0 0 1 542 410 V470 A18 18 0 0 1 524 488 H470 L446 506 L448 488 "
+                       "H410 A18 18 0 0 1 392 470 V410 A18 18 0 0 1 410 392 Z", WHITE)
+                  + circle(432, 440, 9, "#1F3F66") + circle(467, 440, 9, "#1F3F66") + circle(502, 440, 9, "#1F3F66"),
+                  extra='opacity="0.14"'))
     return art
 
 
