@@ -154,3 +154,20 @@ def shop_key_use():
     art.add(pg.lock(492, 86, 52, opened=True))
     art.add(sparkles([(36, 50, 12), (520, 250, 14), (250, 60, 9)], WHITE, 0.9))
     return art
+
+
+@picture("store_coin_use")
+def store_coin_use():
+    """What coins are for: one restarts a paused round, ten carry an arcade run on."""
+    art = Art(560, 300)
+    art.add(rect(8, 22, 544, 270, 40, "#000000", 'fill-opacity="0.18"'))
+    art.add(rect(8, 14, 544, 270, 40, WHITE, 'fill-opacity="0.35" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4"'))
+    art.add(rect(276, 44, 8, 210, 4, WHITE, 'fill-opacity="0.5"'))
+    # one coin, a restart
+    art.add(pg.coin(76, 150, 70), pg.arrow(150, 150, 50, "#7ED957", "right"))
+    art.add(circle(214, 150, 46, "#FF9F43", stroke(4)), pg.restart(214, 150, 58))
+    # a stack of coins, the arcade run goes on
+    art.add(coin_stacks(360, 140), pg.arrow(430, 150, 50, "#7ED957", "right"))
+    art.add(pg.joystick(496, 146, 84))
+    art.add(sparkles([(36, 50, 12), (520, 256, 14), (300, 262, 9)], WHITE, 0.9))
+    return art
