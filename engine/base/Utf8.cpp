@@ -70,13 +70,4 @@ std::string encodeUtf8(const std::vector<char32_t>& codePoints) {
   return out;
 }
 
-bool isCjk(char32_t cp) {
-  return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul jamo
-         (cp >= 0x2E80 && cp <= 0x9FFF) ||  // radicals, CJK punctuation, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
-         (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
-         (cp >= 0x20000 && cp <= 0x2FFFF);
-}
-
 }  // namespace engine

@@ -12,7 +12,4 @@ std::vector<char32_t> decodeUtf8(std::string_view text);
 void appendUtf8(std::string& out, char32_t codePoint);
 std::string encodeUtf8(const std::vector<char32_t>& codePoints);
 
-// Chinese, Japanese and Korean characters, which may break a line anywhere.
-bool isCjk(char32_t codePoint);
-
 }  // namespace engine

@@ -88,19 +88,52 @@ void stamp(RenderedText& image, const Run& run, int x, int y) {
   SDL_FreeSurface(rgba);
 }
 
+struct Layout {
+  int fontSize;
+  WrappedText wrapped;
+  std::vector<float> widths;
+  int lineHeight;  // from one line's top to the next
+  int fontsLineHeight;
+  bool fits;
+};
+
+Layout layOut(const std::string& text, const TextStyle& style, int fontSize) {
+  TextStyle sized = style;
+  sized.fontSize = static_cast<float>(fontSize);
+  FontSet fonts(sized);
+  Layout layout{fontSize, wrapText(text, style.box.width, [&](std::string_view s) { return fonts.width(s); }), {}, 0, 0,
+                true};
+  for (const std::string& line : layout.wrapped.lines) layout.widths.push_back(fonts.width(line));
+  layout.fontsLineHeight = fonts.lineHeight();
+  layout.lineHeight = style.lineHeight > 0 ? static_cast<int>(std::lround(style.lineHeight)) : layout.fontsLineHeight;
+  const float height = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.wrapped.lines.size());
+  layout.fits = !layout.wrapped.splitsAWord && (style.box.height <= 0 || height <= style.box.height);
+  return layout;
+}
+
+// The first size from the label's own down to the smallest shrink at which
+// the text fits its box, else the smallest.
+Layout fittedLayout(const std::string& text, const TextStyle& style) {
+  const int size = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  Layout layout = layOut(text, style, size);
+  if (style.box.width <= 0 || text.empty()) return layout;
+  const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) * kSmallestShrink)));
+  for (int smaller = size - 1; !layout.fits && smaller >= smallest; --smaller) layout = layOut(text, style, smaller);
+  return layout;
+}
+
 }  // namespace
 
 RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
   RenderedText out;
-  FontSet fonts(style);
-  const MeasureText measure = [&](std::string_view s) { return fonts.width(s); };
-  out.lines = wrapText(text, style.box.width, measure);
+  const Layout layout = fittedLayout(text, style);
+  out.lines = layout.wrapped.lines;
+  out.fontSize = static_cast<float>(layout.fontSize);
+  out.overflows = !layout.fits;
 
-  std::vector<float> widths;
-  for (const std::string& line : out.lines) widths.push_back(fonts.width(line));
-  const int lineHeight = fonts.lineHeight();
+  const int lineHeight = layout.lineHeight;
   const bool empty = text.empty();
-  out.textSize = {empty ? 0 : *std::max_element(widths.begin(), widths.end()),
+  out.textSize = {empty ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end()),
                   empty ? 0 : static_cast<float>(lineHeight * static_cast<int>(out.lines.size()))};
 
   const bool boxed = style.box.width > 0 && style.box.height > 0;
@@ -110,13 +143,18 @@ RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
   out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
   if (empty || out.width == 0 || out.height == 0) return out;
 
+  TextStyle sized = style;
+  sized.fontSize = out.fontSize;
+  FontSet fonts(sized);
+  for (const std::string& line : out.lines) fonts.runs(line);  // notes the fallback face the lines need
   const float top = alignedOffset(canvas.height, out.textSize.height, style.vAlign);
-  const int ascent = fonts.ascent();
+  // A set line height centres each line of the fonts' own height in it.
+  const int baseline = fonts.ascent() + (lineHeight - layout.fontsLineHeight) / 2;
   for (size_t i = 0; i < out.lines.size(); ++i) {
-    float x = alignedOffset(canvas.width, widths[i], style.hAlign);
+    float x = alignedOffset(canvas.width, layout.widths[i], style.hAlign);
     const int lineTop = static_cast<int>(std::lround(top)) + lineHeight * static_cast<int>(i);
     for (const Run& run : fonts.runs(out.lines[i])) {
-      stamp(out, run, static_cast<int>(std::lround(x)), lineTop + ascent - TTF_FontAscent(run.font));
+      stamp(out, run, static_cast<int>(std::lround(x)), lineTop + baseline - TTF_FontAscent(run.font));
       x += fonts.width(run.text);
     }
   }

@@ -1,5 +1,7 @@
 // System-font text as pixels: wrapped into a box when one is given, aligned,
-// drawn in white with premultiplied alpha so a label's colour tints it.
+// drawn in white with premultiplied alpha so a label's colour tints it. Text
+// that does not fit its box (too many lines, or a word wider than a line)
+// is drawn smaller, down to kSmallestShrink of its size, until it fits.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,10 @@ struct TextStyle {
   Size box;             // 0 x 0: as large as the text
   TextHAlignment hAlign = TextHAlignment::Left;
   TextVAlignment vAlign = TextVAlignment::Top;
+  float lineHeight = 0;  // points from one line to the next; 0: what the fonts ask for
 };
+
+inline constexpr float kSmallestShrink = 0.7f;
 
 struct RenderedText {
   std::vector<std::string> lines;
@@ -25,6 +30,8 @@ struct RenderedText {
   int width = 0;    // the image: the box, else the text's size
   int height = 0;
   std::vector<uint8_t> rgba;
+  float fontSize = 0;      // the size it was drawn at
+  bool overflows = false;  // even at the smallest size the text needs more room than the box
 };
 
 RenderedText renderSystemText(const std::string& text, const TextStyle& style);

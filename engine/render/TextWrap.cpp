@@ -3,28 +3,22 @@
 #include <string_view>
 
 #include "engine/base/Utf8.h"
+#include "engine/render/LineBreaks.h"
 
 namespace engine {
 namespace {
 
-// Punctuation that may not begin a line: it stays with the character before.
-bool closesCjkPhrase(char32_t cp) {
-  return std::u32string_view(U"、。，．！？：；）》」』】〉ー・～").find(cp) != std::u32string_view::npos;
-}
-
-// Pieces a line may break between: a word, a run of spaces, or one CJK
-// character (with the punctuation that follows it).
+// Pieces a line may break between: a word, a run of spaces, or one Chinese
+// or Japanese character with the punctuation it holds on to.
 std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
   std::vector<std::u32string> pieces;
   for (char32_t cp : line) {
-    const bool space = cp == U' ' || cp == U'\t';
-    const bool punctuation = !pieces.empty() && closesCjkPhrase(cp) && pieces.back().back() != U' ';
-    const bool joinsPrevious = punctuation || (!pieces.empty() && !isCjk(cp) && !isCjk(pieces.back().back()) &&
-                                               space == (pieces.back().back() == U' ' || pieces.back().back() == U'\t'));
-    if (joinsPrevious) {
-      pieces.back() += cp;
-    } else {
+    const bool startsPiece = pieces.empty() || (isBreakSpace(cp) != isBreakSpace(pieces.back().back())) ||
+                             (!isBreakSpace(cp) && mayBreakBetween(pieces.back().back(), cp));
+    if (startsPiece) {
       pieces.emplace_back(1, cp);
+    } else {
+      pieces.back() += cp;
     }
   }
   return pieces;
@@ -32,11 +26,11 @@ std::vector<std::u32string> breakablePieces(const std::vector<char32_t>& line) {
 
 std::string utf8(const std::u32string& s) { return encodeUtf8({s.begin(), s.end()}); }
 
-bool isSpaces(const std::u32string& piece) { return piece.front() == U' ' || piece.front() == U'\t'; }
+bool isSpaces(const std::u32string& piece) { return isBreakSpace(piece.front()); }
 
 class LineFiller {
  public:
-  LineFiller(float maxWidth, const MeasureText& measure, std::vector<std::string>& out)
+  LineFiller(float maxWidth, const MeasureText& measure, WrappedText& out)
       : maxWidth_(maxWidth), measure_(measure), out_(out) {}
 
   void add(const std::u32string& piece) {
@@ -55,6 +49,7 @@ class LineFiller {
       return;
     }
     // A word wider than the line: as many characters as fit on each line.
+    out_.splitsAWord = true;
     for (char32_t cp : piece) {
       if (!line_.empty() && !fits(line_ + cp)) finishLine();
       line_ += cp;
@@ -62,7 +57,7 @@ class LineFiller {
   }
 
   void finishLine() {
-    out_.push_back(utf8(line_));
+    out_.lines.push_back(utf8(line_));
     line_.clear();
     pendingSpaces_.clear();
   }
@@ -72,17 +67,17 @@ class LineFiller {
 
   float maxWidth_;
   const MeasureText& measure_;
-  std::vector<std::string>& out_;
+  WrappedText& out_;
   std::u32string line_;
   std::u32string pendingSpaces_;
 };
 
 }  // namespace
 
-std::vector<std::string> wrapText(std::string_view text, float maxWidth, const MeasureText& measure) {
-  std::vector<std::string> lines;
+WrappedText wrapText(std::string_view text, float maxWidth, const MeasureText& measure) {
+  WrappedText wrapped;
   const std::vector<char32_t> all = decodeUtf8(text);
-  LineFiller filler(maxWidth, measure, lines);
+  LineFiller filler(maxWidth, measure, wrapped);
   std::vector<char32_t> paragraph;
   const auto flushParagraph = [&] {
     for (const auto& piece : breakablePieces(paragraph)) filler.add(piece);
@@ -97,7 +92,7 @@ std::vector<std::string> wrapText(std::string_view text, float maxWidth, const M
     }
   }
   flushParagraph();
-  return lines;
+  return wrapped;
 }
 
 }  // namespace engine

@@ -21,11 +21,14 @@ void LabelTTF::setFontSize(float size) { change(style_.fontSize, size); }
 void LabelTTF::setDimensions(Size box) { change(style_.box, box); }
 void LabelTTF::setHorizontalAlignment(TextHAlignment a) { change(style_.hAlign, a); }
 void LabelTTF::setVerticalAlignment(TextVAlignment a) { change(style_.vAlign, a); }
+void LabelTTF::setLineHeight(float points) { change(style_.lineHeight, points); }
 
 void LabelTTF::refresh() {
   RenderedText rendered = renderSystemText(text_, style_);
   lines_ = std::move(rendered.lines);
   textSize_ = rendered.textSize;
+  drawnFontSize_ = rendered.fontSize;
+  overflows_ = rendered.overflows;
   const Size size(static_cast<float>(rendered.width), static_cast<float>(rendered.height));
   setTexture(rendered.width > 0 && rendered.height > 0
                  ? Texture::createWithPixels(rendered.width, rendered.height, std::move(rendered.rgba), true)

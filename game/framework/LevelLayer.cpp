@@ -98,6 +98,9 @@ void LevelLayer::buildHud() {
 
   auto clock = engine::LabelBMFont::create(engine::format("%.1f", timeValue), "arial.fnt");
   clock->setAlignment(engine::TextHAlignment::Right);
+  // Hidden until the mini-game sets its own clock, so the first-play guide
+  // never shows a time the level does not count.
+  clock->setVisible(false);
   addChild(clock, 10);
   timeLabel = clock;
   placeHudColumn();

@@ -12,6 +12,7 @@
 #include "game/bridges/ADHelp.h"
 #include "game/core/AlertView.h"
 #include "game/core/Common.h"
+#include "game/core/LanguageFolderSprite.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/framework/LevelLayer.h"
@@ -40,12 +41,16 @@ PauseLayer::PauseLayer() {
   };
   button("button_play.png", {320, 568}, &PauseLayer::playMenuClicked);
   button("button_home.png", {160, 368}, &PauseLayer::homeMenuClicked);
-  button("label_home.png", {160, 278}, &PauseLayer::homeMenuClicked);
+  // The captions are words: each language folder draws its own.
+  const auto captionButton = [&button](const char* file, engine::Vec2 at, Handler handler) {
+    inLanguageFolder([&] { button(file, at, handler); });
+  };
+  captionButton("label_home.png", {160, 278}, &PauseLayer::homeMenuClicked);
   MenuItem* restart = button("button_resume.png", {320, 368}, &PauseLayer::resumeMenuClicked);
   MenuItem* restartCaption = button("label_resume.png", {320, 278}, &PauseLayer::resumeMenuClicked);
   soundOnItem = button("button_sound.png", {480, 368}, &PauseLayer::soundMenuClicked);
   soundOffItem = button("button_mute.png", {480, 368}, &PauseLayer::soundMenuClicked);
-  button("label_sound.png", {480, 278}, &PauseLayer::soundMenuClicked);
+  captionButton("label_sound.png", {480, 278}, &PauseLayer::soundMenuClicked);
 
   const bool soundOn = Common::getSoundSwitch() == 1;
   soundOnItem->setVisible(soundOn);

@@ -35,6 +35,10 @@ struct CardLayout {
 // Between the card and the visible sides, and under the television.
 constexpr float kCardMargin = 6;
 constexpr float kTextGap = 4;
+// "instruction_bg.png" is ruled at this pitch, so every language's lines sit on the rules.
+constexpr float kRuledLinePitch = 40;
+// The window each threshold is written in: a longer number is drawn smaller.
+constexpr engine::Size kThresholdWindow{70, 48};
 
 CardLayout cardLayoutFor(float visibleHeight) {
   if (visibleHeight >= 1000) return {537, {153, 818}};
@@ -89,6 +93,7 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   card->addChild(title);
 
   auto detail = engine::LabelTTF::create(level.detail, "Arial", 30, {426, 250}, engine::TextHAlignment::Left);
+  detail->setLineHeight(kRuledLinePitch);
   detail->setColor({117, 85, 50});
   detail->setAnchorPoint({0, 1});
   // The text starts under the television where the icon sits high.
@@ -96,7 +101,8 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   card->addChild(detail);
 
   for (size_t i = 0; i < level.scores.size(); ++i) {
-    auto threshold = engine::LabelTTF::create(level.scores[i], "Arial", 35);
+    auto threshold = engine::LabelTTF::create(level.scores[i], "Arial", 35, kThresholdWindow,
+                                              engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     threshold->setColor({0, 0, 0});
     threshold->setPosition(45 + 100.0f * static_cast<float>(i), 62);
     card->addChild(threshold);

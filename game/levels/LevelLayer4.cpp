@@ -47,13 +47,17 @@ engine::RefPtr<engine::Action> swayForever(float firstSeconds, float firstDegree
   }));
 }
 
+constexpr float kBackgroundMargin = 40;
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> LevelLayer4::scene() { return engine::sceneWithLayer<LevelLayer4>(); }
 
 LevelLayer4::LevelLayer4() {
   const float bottom = visible::bottom();
-  backgroundSprite->setAnchorPoint({0.5f, 0});
+  // The pub picture runs 40 points past the scene on every side, so its
+  // sway never uncovers a corner; the scene's foot stays on the visible bottom.
+  backgroundSprite->setAnchorPoint({0.5f, kBackgroundMargin / backgroundSprite->getContentSize().height});
   backgroundSprite->setPosition(320, bottom);
 
   // The drinker, glass in hand, fits the screen; his head is the highest

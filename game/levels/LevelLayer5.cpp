@@ -35,6 +35,10 @@ constexpr const char* kFont = "AvenirNextCondensed-Heavy";
 constexpr float kFontSize = 80;
 const Vec2 kTitleAway(320, 1336);
 const Vec2 kNumberAway(320, -200);
+// The banner stops over the magician's coat, below his face (the performer
+// stands at bottom + 440, his chin 140 points above that), on every screen.
+constexpr float kTitleShownAboveBottom = 520;
+constexpr float kNumberShownAboveBottom = 450;
 const Vec2 kEggAway(-100, -100);
 constexpr const char* kPairNames[3] = {"0_1", "0_2", "1_2"};
 constexpr const char* kSwapNames[9] = {"swap_0_1_0-2", "swap_0_1_1-2", "swap_0_1", "swap_0_2_0-1", "swap_0_2_2-1",
@@ -179,13 +183,13 @@ void LevelLayer5::startGame() {
 void LevelLayer5::showBanner(const char* title, const std::string& number) {
   titleLabel->setString(title);
   titleLabel->runAction(engine::Sequence::create({
-      engine::MoveTo::create(0.2f, {320, 788}),
+      engine::MoveTo::create(0.2f, {320, visible::bottom() + kTitleShownAboveBottom}),
       engine::DelayTime::create(1.1f),
       engine::MoveTo::create(0.2f, kTitleAway),
   }));
   numberLabel->setString(number);
   numberLabel->runAction(engine::Sequence::create({
-      engine::MoveTo::create(0.2f, {320, 718}),
+      engine::MoveTo::create(0.2f, {320, visible::bottom() + kNumberShownAboveBottom}),
       engine::DelayTime::create(1.1f),
       engine::MoveTo::create(0.2f, kNumberAway),
   }));

@@ -50,6 +50,10 @@ IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
   addPicture(*list, "store_coin_bg.png", {521, 2080});
   balances.addTo(*list, {545, 2148}, {545, 2078});
 
+  // What keys and coins are for, in the long stretch between the balances
+  // and the rows.
+  addPicture(*list, "store_coin_use.png", {320, 1500});
+  addPicture(*list, "shop_key_use.png", {320, 1040});
   addPicture(*list, "store_line.png", {320, 690});
   addPicture(*list, "store_share.png", {190, 590});
   addRowText(*list, "give_me_five", 24, {270, 60}, {510, 530});

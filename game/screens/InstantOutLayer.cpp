@@ -20,6 +20,9 @@ const SceneRegistration registration("InstantOutLayer", [](const std::string& ar
 
 // The bottom buttons stand on the safe band.
 float buttonsBottom() { return visible::safeBottom(); }
+// "fall_bg.png" rules the slate under the explanation at this pitch.
+constexpr float kExplanationLinePitch = 56;
+
 }  // namespace
 
 engine::RefPtr<engine::Scene> InstantOutLayer::scene(int type) { return engine::sceneWithLayer<InstantOutLayer>(type); }
@@ -48,6 +51,7 @@ void InstantOutLayer::onEnter() {
   const Level& level = LevelManager::sharedLevelManager()->currentLevel;
   auto explanation = engine::LabelTTF::create(instantOutType != 0 ? level.timeout : level.mistake, "Arial", 45,
                                               {500, 350}, engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+  explanation->setLineHeight(kExplanationLinePitch);
   explanation->setPosition(320, 568);
   addChild(explanation);
   visible::fitRow({explanation.get()});

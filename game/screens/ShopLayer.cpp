@@ -21,6 +21,9 @@ constexpr float kShopHalfWidth = 312;
 // shrinks about the top middle to the screen's width.
 ShopLayer::ShopLayer() {
   const float top = visible::safeTop();
+  const float fit = visible::fitScale(2 * kShopHalfWidth);
+  // The visible bottom in the shop's own points, once it is shrunk about the top.
+  const float bottom = top - (top - visible::bottom()) / fit;
 
   addPicture(*this, "store_bg.png", {320, 568});
   auto shop = engine::Node::create();
@@ -38,8 +41,9 @@ ShopLayer::ShopLayer() {
   shop->addChild(menu);
   addPicture(*shop, "store_coin_key.png", {190, top - 330});
   addRowText(*shop, "coin_key_exchange", 23, {270, 80}, {490, top - 400});
+  // What a key buys, in the room left below the exchange.
+  addPicture(*shop, "shop_key_use.png", {320, (top - 460 + bottom) / 2});
 
-  const float fit = visible::fitScale(2 * kShopHalfWidth);
   shop->setScale(fit);
   shop->setPosition(engine::Vec2(320, top) * (1 - fit));
 }

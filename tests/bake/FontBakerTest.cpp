@@ -63,6 +63,33 @@ TEST_F(FontBaking, EveryCharHasAGlyphInsideThePageAndOutlinesWidenIt) {
   EXPECT_GT(chars['0']["yoffset"] + chars['0']["height"], chars[':']["yoffset"]);
 }
 
+// Reads the baked clock font's chars by id.
+std::map<int, std::map<std::string, int>> bakedChars(const bake::FontRecipe& recipe, const baketest::TempFolder& folder) {
+  bake::bakeFont(recipe, "clock", folder.path());
+  std::istringstream fnt(bake::readText(folder.path() / "clock.fnt"));
+  std::map<int, std::map<std::string, int>> chars;
+  for (std::string line; std::getline(fnt, line);)
+    if (line.rfind("char ", 0) == 0) chars[numbers(line)["id"]] = numbers(line);
+  return chars;
+}
+
+TEST_F(FontBaking, ACharDrawnAsAnotherTakesThatGlyphUnderItsOwnId) {
+  const auto colon = bakedChars(recipe, folder).at(':');
+  recipe.drawnAs[U':'] = U'.';
+  const auto chars = bakedChars(recipe, folder);
+  ASSERT_EQ(chars.count('.'), 0u) << "only the chars the recipe lists";
+  const auto& dot = chars.at(':');
+  EXPECT_LT(dot.at("height"), colon.at("height")) << "one dot, not two";
+  EXPECT_GT(dot.at("yoffset"), colon.at("yoffset")) << "sitting on the baseline";
+}
+
+TEST(FontRecipeReading, DrawAsNamesOneCharAndTheGlyphToUse) {
+  const auto recipe = bake::parseFontRecipe(std::string("source ") + kFont + "\nchars 0:\ndraw : as .\n", "t");
+  EXPECT_EQ(recipe.drawnAs.at(U':'), U'.');
+  for (const char* bad : {"draw : .\n", "draw :: as .\n", "draw : like .\n"})
+    EXPECT_THROW(bake::parseFontRecipe(std::string("source ") + kFont + "\nchars 0\n" + bad, "t"), bake::BakeError) << bad;
+}
+
 TEST_F(FontBaking, CharTheFontLacksIsAnError) {
   recipe.chars.push_back(U'\u4e00');
   EXPECT_THROW(bake::bakeFont(recipe, "clock", folder.path()), bake::BakeError);

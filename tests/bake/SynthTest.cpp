@@ -126,7 +126,44 @@ TEST(Speech, SpeedingUpShortensTheWord) {
   auto cartoon = bake::speak("ready", "en", 60, 175, 1.5, 1.0);
   ASSERT_GT(normal.size(), static_cast<size_t>(bake::kSampleRate / 10));
   EXPECT_GT(peak(normal, 0, normal.size()), 0.05);
-  EXPECT_NEAR(double(cartoon.size()) / normal.size(), 1 / 1.5, 0.02);
+  const double echo = bake::kAnnouncerEchoSeconds * bake::kSampleRate;
+  EXPECT_NEAR((double(cartoon.size()) - echo) / (double(normal.size()) - echo), 1 / 1.5, 0.02);
+}
+
+// English comes from Festival, other languages from eSpeak NG; either way the
+// word is heard from its first milliseconds, the voice's lead-in dropped.
+TEST(Speech, EveryLanguageSpeaksAtOnce) {
+  for (const char* voice : {"en", "ko", "cmn", "ja"}) {
+    auto word = bake::speak(std::string(voice) == "en" ? "go" : "\xEC\x95\x84", voice, 60, 175, 1.2, 1.0);
+    ASSERT_GT(word.size(), static_cast<size_t>(bake::kSampleRate / 20)) << voice;
+    EXPECT_GT(peak(word, 0, static_cast<size_t>(0.01 * bake::kSampleRate)), 0.003) << voice;
+  }
+  EXPECT_THROW(bake::speak("go", "no-such-voice", 60, 175, 1.0, 1.0), bake::BakeError);
+}
+
+// The announcer's voice is brighter and a little longer, its peaks held at 0.9.
+TEST(Speech, TheAnnouncerIsBrighterAndEchoes) {
+  const size_t n = bake::kSampleRate / 2;
+  std::vector<float> voice(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = double(i) / bake::kSampleRate;
+    voice[i] = static_cast<float>(0.3 * std::sin(2 * M_PI * 200 * t) + 0.03 * std::sin(2 * M_PI * 4000 * t));
+  }
+  // The share of the 4 kHz part: the mean of the sample-to-sample steps over the mean level.
+  const auto brightness = [](const std::vector<float>& s, size_t from, size_t to) {
+    double steps = 0, level = 0;
+    for (size_t i = from + 1; i < to; ++i) {
+      steps += std::abs(s[i] - s[i - 1]);
+      level += std::abs(s[i]);
+    }
+    return steps / level;
+  };
+  const double before = brightness(voice, 0, n);
+  auto dressed = voice;
+  bake::dressAsAnnouncer(dressed);
+  EXPECT_EQ(dressed.size(), n + static_cast<size_t>(bake::kAnnouncerEchoSeconds * bake::kSampleRate));
+  EXPECT_NEAR(peak(dressed, 0, dressed.size()), 0.9, 0.01);
+  EXPECT_GT(brightness(dressed, n / 4, n), before * 1.2);
 }
 
 class BrokenMusicRecipe : public ::testing::TestWithParam<const char*> {};

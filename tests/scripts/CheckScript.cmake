@@ -1,5 +1,14 @@
 # Runs quillop-headless on one script and checks its exit status and output.
 # -DHEADLESS=program -DSCRIPT=file -DSTATUS=n -DOUTPUT=regex [-DSTDIN=1] [-DDEMO=1]
+# [-DSETUP=line;line...] (set-up lines put before the script, e.g. "lang ko")
+if(SETUP)
+  file(READ ${SCRIPT} body)
+  string(REPLACE ";" "\n" setup "${SETUP}")
+  get_filename_component(stem ${SCRIPT} NAME_WE)
+  string(MAKE_C_IDENTIFIER "${SETUP}" variant)
+  set(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/${stem}_${variant}.qs)
+  file(WRITE ${SCRIPT} "${setup}\n${body}")
+endif()
 if(DEMO)
   set(flags --demo)
 endif()

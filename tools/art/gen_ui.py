@@ -16,6 +16,7 @@ import screens_home  # noqa: E402,F401
 import screens_list  # noqa: E402,F401
 import screens_result  # noqa: E402,F401
 import screens_store  # noqa: E402,F401
+import screens_lang  # noqa: E402,F401
 import screens_sheets  # noqa: E402,F401
 from registry import PICTURES  # noqa: E402
 

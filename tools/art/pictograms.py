@@ -246,3 +246,73 @@ def phone(cx, cy, s, px=4):
         path("M31 40 L69 22 L69 34 L31 52 Z", WHITE, 'fill-opacity="0.5"'),
         circle(50, 89, 3.5, "#6A6A80"),
     ])
+
+
+def notice(cx, cy, s):
+    """An exclamation mark on a yellow disc: something worth reading."""
+    w = _w(s, 4)
+    return _t(cx, cy, s, [
+        circle(50, 54, 44, shade("#F5A623", 0.85), stroke(w)),
+        circle(50, 50, 44, "#FFD23F", stroke(w)),
+        path("M84 42 A36 36 0 0 1 50 86 A40 40 0 0 0 84 42 Z", "#F5A623"),
+        rect(41, 18, 18, 44, 9, WHITE, stroke(w)),
+        circle(50, 76, 9.5, WHITE, stroke(w)),
+        path("M22 36 A32 32 0 0 1 40 20", "none", 'stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="7" stroke-linecap="round"'),
+    ])
+
+
+def gift(cx, cy, s, fill="#FF7EB6"):
+    """A wrapped present with a bow."""
+    w = _w(s, 4)
+    return _t(cx, cy, s, [
+        path("M50 30 C34 6 10 14 20 30 Z M50 30 C66 6 90 14 80 30 Z", "#FFD23F", stroke(w)),
+        rect(14, 44, 72, 50, 6, fill, stroke(w)),
+        rect(70, 48, 12, 42, 4, shade(fill)),
+        rect(8, 28, 84, 22, 6, fill, stroke(w)),
+        rect(42, 28, 16, 66, 2, "#FFD23F", stroke(w * 0.8)),
+        path("M16 34 L36 34", "none", 'stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="5" stroke-linecap="round"'),
+    ])
+
+
+def joystick(cx, cy, s):
+    """An arcade stick on its base."""
+    w = _w(s, 4)
+    return _t(cx, cy, s, [
+        rect(8, 66, 84, 30, 12, "#FF6B6B", stroke(w)),
+        rect(14, 84, 72, 8, 4, shade("#FF6B6B")),
+        path("M50 66 L50 30", "none", stroke(w * 2.6)),
+        path("M50 66 L50 30", "none", stroke(w * 1.1, "#BFC3CC")),
+        circle(50, 24, 18, "#E53935", stroke(w)),
+        circle(44, 18, 5, WHITE, 'fill-opacity="0.55"'),
+    ])
+
+
+def television(cx, cy, s):
+    """The level list's television with a play mark."""
+    w = _w(s, 4)
+    return _t(cx, cy, s, [
+        path("M38 8 L48 24 M66 6 L54 24", "none", stroke(w * 1.4)),
+        rect(4, 22, 92, 72, 14, "#FFD23F", stroke(w)),
+        rect(15, 33, 70, 50, 8, "#1F3F66", stroke(w * 0.75)),
+        path("M43 46 L43 70 L64 58 Z", WHITE, stroke(w * 0.6)),
+    ])
+
+
+def flag(cx, cy, s, fill="#FF6B6B"):
+    """A pennant on a pole: a stage reached."""
+    w = _w(s, 4)
+    return _t(cx, cy, s, [
+        path("M26 92 L26 10", "none", stroke(w * 2.4)),
+        path("M26 92 L26 10", "none", stroke(w * 0.9, "#BFC3CC")),
+        path("M30 12 L88 30 L30 50 Z", fill, stroke(w)),
+        path("M30 38 L70 30 L88 30 L30 50 Z", shade(fill)),
+        circle(26, 8, 7, "#FFD23F", stroke(w * 0.8)),
+        rect(10, 88, 32, 8, 4, INK),
+    ])
+
+
+def sparkle(cx, cy, s, fill=WHITE):
+    """A four-pointed glint: something new."""
+    w = _w(s, 4)
+    d = "M50 4 C54 38 62 46 96 50 C62 54 54 62 50 96 C46 62 38 54 4 50 C38 46 46 38 50 4 Z"
+    return _t(cx, cy, s, [path(d, fill, stroke(w))])

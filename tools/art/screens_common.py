@@ -6,6 +6,7 @@ import pictograms as pg
 from kit import (Art, INK, WHITE, PAPER_SHADE, PAPER_LINE, GRADES, RAMPS, button_canvas, button_body,
                  round_body, panel, ribbon, lettering, fit_size, rect, circle, path, stroke, shade, tint, group)
 from registry import picture
+from badges import grade_badge
 from scenery import backdrop, cloud, hills, rays, sparkles, dots, scatter
 
 
@@ -29,12 +30,6 @@ def plate_button(w, h, ramp, content, pressed=False, radius=24):
     dy = button_body(art, 4, 4, w, h, ramp, pressed, radius)
     art.add(content(4 + w / 2, 4 + h / 2 + dy))
     return art
-
-
-def word(text, size, max_width, fill=WHITE):
-    """Centred lettering for a plate: returns content(cx, cy)."""
-    s = fit_size(text, size, max_width)
-    return lambda cx, cy: lettering(cx, cy + s * 0.36, text, s, fill)
 
 
 # ---- HUD -------------------------------------------------------------------
@@ -113,14 +108,18 @@ def go():
 
 @picture("instant_out")
 def instant_out():
-    return burst_word(380, 340, 164, 118, 12, "red", "OUT!", 116)
+    art = Art(380, 340)
+    cy = 340 / 2 - 4
+    burst(art, 190, cy, 164, 118, 12, "red")
+    art.add(pg.cross(190, cy, 150))
+    return art
 
 
 @picture("miss")
 def miss():
     art = Art(240, 120)
-    art.add(pg.cross(46, 58, 76, "#FF6B6B"))
-    art.add(lettering(152, 84, "MISS", 66, WHITE))
+    art.add(motion_lines(["M58 22 L72 36", "M182 22 L168 36", "M58 98 L72 84", "M182 98 L168 84"]))
+    art.add(pg.cross(120, 60, 92, "#FF6B6B"))
     return art
 
 
@@ -198,22 +197,6 @@ def button_back():
     return plate_button(120, 96, "blue", lambda x, y: pg.arrow(x - 2, y, 66))
 
 
-def caption(text):
-    art = Art(150, 50)
-    art.add(lettering(75, 40, text, fit_size(text, 44, 140), WHITE))
-    return art
-
-
-@picture("label_home")
-def label_home():
-    return caption("HOME")
-
-
-@picture("label_sound")
-def label_sound():
-    return caption("SOUND")
-
-
 @picture("label_resume")
 def label_resume():
     art = Art(150, 50)
@@ -231,38 +214,48 @@ def tips_bg():
     # message screen: the alert text is written on it in white (500 x 333 from 40, 197)
     art.add(rect(28, 184, 524, 330, 24, "#1F3F66", stroke(4)))
     art.add(rect(42, 194, 300, 10, 5, WHITE, 'fill-opacity="0.15"'))
+    # a faint speech bubble in the lower right: the window is a message
+    # screen, written from its top left, not an empty box
+    art.add(group(path("M392 392 H524 A18 18 0 0 1 542 410 V470 A18 18 0 0 1 524 488 H470 L446 506 L448 488 "
+                       "H410 A18 18 0 0 1 392 470 V410 A18 18 0 0 1 410 392 Z", WHITE)
+                  + circle(432, 440, 9, "#1F3F66") + circle(467, 440, 9, "#1F3F66") + circle(502, 440, 9, "#1F3F66"),
+                  extra='opacity="0.14"'))
     return art
 
 
-def tips_title(text, icon):
+def tips_title(*icons):
+    """The dialog's title ribbon; its pictograms say what the dialog is about:
+    icons are (dx, size, draw(cx, cy, size)) around the ribbon's middle."""
     art = Art(500, 150)
     ribbon(art, 250, 66, 360, 96, "red")
-    size = fit_size(text, 62, 250 if icon else 300)
-    tx = 250 + (24 if icon else 0)
-    art.add(lettering(tx, 66 + size * 0.36, text, size, WHITE))
-    if icon:
-        art.add(icon(112, 64, 84))
+    for dx, size, draw in icons:
+        art.add(draw(250 + dx, 64, size))
     return art
 
 
 @picture("tips_title_tips")
 def tips_title_tips():
-    return tips_title("TIPS", lambda x, y, s: pg.star(x, y, s))
+    art = tips_title((0, 84, pg.notice))
+    art.add(sparkles([(170, 46, 14), (330, 84, 12), (314, 40, 8), (186, 88, 8)], WHITE, 0.9))
+    return art
 
 
 @picture("tips_title_unlock")
 def tips_title_unlock():
-    return tips_title("UNLOCK", lambda x, y, s: pg.key(x, y, s))
+    return tips_title((-50, 84, lambda x, y, s: pg.key(x, y, s)),
+                      (44, 84, lambda x, y, s: pg.lock(x, y, s, opened=True)))
 
 
 @picture("tips_title_welcome")
 def tips_title_welcome():
-    return tips_title("WELCOME", lambda x, y, s: pg.heart(x, y, s * 0.85))
+    return tips_title((-96, 56, lambda x, y, s: pg.coin(x, y + 4, s)),
+                      (0, 88, pg.gift),
+                      (92, 62, lambda x, y, s: pg.key(x, y + 4, s)))
 
 
 @picture("tips_ok")
 def tips_ok():
-    return plate_button(200, 92, "green", word("OK", 64, 160))
+    return plate_button(200, 92, "green", lambda x, y: pg.check(x, y, 64))
 
 
 @picture("tips_yes")
@@ -284,17 +277,20 @@ def instruction_bg():
     # title plate (the stage title is centred at 470, 158)
     art.add(rect(318, 112, 282, 80, 20, "#FFD23F", stroke(4, PAPER_LINE)))
     art.add(rect(330, 120, 160, 10, 5, WHITE, 'fill-opacity="0.4"'))
-    # lined text area
+    # lined text area, ruled at the detail text's line pitch (40 points a line
+    # from 233 down, whatever the language's face)
     art.add(rect(78, 218, 470, 290, 20, "#FFFFFF", stroke(3, PAPER_LINE)))
-    # ruled at the detail text's line pitch (Arial 30, first line from 233)
-    for i in range(7):
-        y = 264 + 34.5 * i
+    for i in range(1, 7):
+        y = 233 + 40 * i + 1
         art.add(path("M100 %d L526 %d" % (y, y), "none", 'stroke="%s" stroke-width="2" stroke-opacity="0.4" stroke-dasharray="2 8" stroke-linecap="round"' % PAPER_LINE))
-    # grade strip: one tinted cell per threshold, centred at 50 + 100 i
+    # one column per grade: its seal on top, its threshold in the window below
+    # (numbers centred at 45 + 100 i, 62 points above the card's foot; the
+    # marker stands between the two over the grade reached)
     for i in range(6):
-        x = 6 + 100 * i
-        art.add(rect(x + 6, 770, 88, 60, 14, tint(GRADES[i], 0.45), stroke(3, PAPER_LINE)))
-        art.add(rect(x + 12, 774, 76, 10, 5, GRADES[i]))
+        cx = 45 + 100 * i
+        art.add(rect(cx - 40, 672, 80, 164, 18, tint(GRADES[i], 0.7), stroke(3, PAPER_LINE)))
+        art.add(rect(cx - 36, 772, 72, 52, 12, "#FFFFFF", stroke(2, PAPER_LINE)))
+        art.add(grade_badge(cx, 702, 24, i, px=3))
     return art
 
 

@@ -2,7 +2,7 @@
 home buttons and the two big mode buttons."""
 
 import pictograms as pg
-from kit import (Art, INK, WHITE, button_canvas, button_body, lettering, rect, circle, path, stroke,
+from kit import (Art, INK, WHITE, RAMPS, button_canvas, button_body, lettering, rect, circle, path, stroke,
                  group)
 from registry import picture
 from scenery import backdrop, cloud, hills, rays, sparkles, scatter, dots
@@ -121,29 +121,36 @@ def home_coin():
 
 @picture("mode_head")
 def mode_head():
+    """The two ways to play side by side: the level list's television and the arcade stick."""
     from kit import ribbon
     art = Art(480, 160)
     ribbon(art, 240, 70, 340, 104, "yellow")
-    art.add(lettering(240, 106, "MODE", 88, WHITE, spacing=3))
-    art.add(pg.star(56, 40, 44), pg.star(430, 128, 34))
+    art.add(pg.television(176, 68, 92), pg.joystick(304, 66, 92))
+    art.add(pg.star(56, 40, 44), pg.star(430, 128, 34), pg.star(240, 72, 30))
     return art
 
 
-def mode_button(w, h, ramp, title, x, y, size):
+def mode_button(w, h, ramp):
     art = Art(*button_canvas(w, h))
     button_body(art, 4, 4, w, h, ramp)
-    art.add(lettering(x, y, title, size, WHITE, spacing=2))
     return art
+
+
+def level_tile(cx, cy, n, ramp):
+    """A small numbered tile, the level list in miniature."""
+    return (rect(cx - 34, cy - 30, 68, 64, 14, "#000000", 'fill-opacity="0.25"')
+            + rect(cx - 34, cy - 34, 68, 64, 14, RAMPS[ramp][0], stroke(4))
+            + rect(cx - 26, cy - 28, 30, 7, 3.5, WHITE, 'fill-opacity="0.4"')
+            + lettering(cx, cy + 13, str(n), 38, WHITE))
 
 
 @picture("stage_button")
 def stage_button():
-    art = mode_button(520, 300, "blue", "STAGE", 190, 118, 96)
-    # television with a play mark on the right
-    art.add(path("M400 48 L424 78 M470 44 L446 78", "none", stroke(6)))
-    art.add(rect(356, 76, 140, 110, 20, "#FFD23F", stroke(4)))
-    art.add(rect(372, 92, 108, 78, 12, "#1F3F66", stroke(3)))
-    art.add(pg.play(430, 131, 44))
+    """Stage mode: six levels in a row of pages, and the television they play on."""
+    art = mode_button(520, 300, "blue")
+    for i, ramp in enumerate(("green", "yellow", "orange", "pink", "purple", "cyan")):
+        art.add(level_tile(68 + 84 * (i % 3), 66 + 80 * (i // 3), i + 1, ramp))
+    art.add(pg.television(426, 118, 150))
     # top-rank count: a seal, then the count label is written to its right
     art.add(rect(40, 196, 220, 72, 36, "#1F3F66", stroke(4) + ' fill-opacity="0.85"'))
     art.add(grade_badge(84, 231, 42, 0))
@@ -153,13 +160,16 @@ def stage_button():
 
 @picture("arcade_button")
 def arcade_button():
-    art = mode_button(540, 266, "orange", "ARCADE", 330, 110, 92)
-    # a joystick on the left
-    art.add(rect(40, 126, 120, 46, 16, "#FF6B6B", stroke(4)))
-    art.add(path("M100 126 L100 70", "none", stroke(14)))
-    art.add(path("M100 126 L100 70", "none", stroke(6, "#BFC3CC")))
-    art.add(circle(100, 60, 24, "#E53935", stroke(4)))
-    art.add(circle(92, 52, 7, WHITE, 'fill-opacity="0.5"'))
+    """Arcade mode: the stick, and a run of unknown levels one after another."""
+    art = mode_button(540, 266, "orange")
+    art.add(pg.joystick(100, 96, 130))
+    for i in range(3):
+        x = 238 + 112 * i
+        art.add(rect(x - 36, 44, 72, 80, 14, "#000000", 'fill-opacity="0.25"'))
+        art.add(rect(x - 36, 38, 72, 80, 14, "#FFF4E0", stroke(4)))
+        art.add(lettering(x, 96, "?", 50, "#FF9F43"))
+        if i < 2:
+            art.add(pg.arrow(x + 56, 78, 34, WHITE, "right"))
     # best-stage label strip, the label is centred at 350, 190
     art.add(rect(186, 160, 328, 62, 31, "#1F3F66", stroke(4) + ' fill-opacity="0.85"'))
     art.add(pg.trophy(64, 206, 72))

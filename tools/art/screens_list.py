@@ -68,7 +68,7 @@ def new_badge():
     art = Art(130, 80)
     art.add(pg.star_path(65, 44, 62, 46, "#000000", 'fill-opacity="0.25" transform="scale(1 0.58) translate(0 32)"', 14))
     art.add(pg.star_path(65, 40, 62, 46, art.vgrad(["#FF7EB6", "#E85D98"]), stroke(4) + ' transform="translate(0 16) scale(1 0.58)"', 14))
-    art.add(lettering(65, 52, "NEW", 38, WHITE))
+    art.add(pg.sparkle(65, 40, 46), pg.sparkle(96, 26, 18), pg.sparkle(36, 56, 14))
     return art
 
 

@@ -46,8 +46,9 @@ def bg_new():
 def new_record():
     art = Art(460, 190)
     ribbon(art, 230, 96, 360, 104, "red")
-    art.add(lettering(230, 80, "NEW", 44, "#FFD23F"))
-    art.add(lettering(230, 132, "RECORD", 54, WHITE, spacing=1))
+    # a trophy climbing: better than ever before
+    art.add(pg.trophy(206, 92, 92))
+    art.add(pg.arrow(290, 92, 64, "#7ED957", "up"), pg.arrow(124, 96, 44, "#7ED957", "up"))
     art.add(pg.star(54, 40, 64), pg.star(410, 44, 52), pg.star(408, 160, 34))
     return art
 
@@ -81,11 +82,10 @@ def rating_circle():
 
 
 RATINGS = {
-    "okay": ("OKAY", WHITE, "#26C6DA", 0),
+    "okay": ("OK", WHITE, "#26C6DA", 0),
     "good": ("GOOD", WHITE, "#7ED957", 1),
     "great": ("GREAT", "#FFD23F", "#FF9F43", 2),
     "perfect": ("PERFECT", "#FFD23F", "#FF7EB6", 3),
-    "bad": ("BAD", WHITE, "#9E9E9E", 0),
 }
 
 
@@ -98,8 +98,15 @@ def rating_word(word):
     art.add(lettering(210, 104, text, size, fill, spacing=2))
     for i in range(stars):
         art.add(pg.star(24 + 372 * (i % 2), 30 + 44 * (i // 2), 40 - 8 * (i // 2)))
-    if text == "BAD":
-        art.add(pg.cross(360, 44, 48, "#FF6B6B"))
+    return art
+
+
+@picture("bad")
+def bad():
+    """A wrong answer: the rating swash in grey under a red cross."""
+    art = Art(420, 160)
+    art.add(path("M40 118 Q210 150 380 118 L372 140 Q210 172 48 140 Z", "#9E9E9E", stroke(4)))
+    art.add(pg.cross(210, 70, 110, "#FF6B6B"))
     return art
 
 
@@ -127,7 +134,7 @@ def win_tap_button1():
 @picture("share_hg")
 def share_hg():
     def content(x, y):
-        return pg.share(x - 92, y, 58) + lettering(x + 28, y + 15, "SHARE", 42, WHITE)
+        return pg.share(x, y, 70)
     return plate_button(280, 100, "pink", content)
 
 
@@ -168,34 +175,58 @@ def win_friend_bg():
 
 # ---- fail screens -----------------------------------------------------------------
 
+def loss_ribbon(art, cx, cy, w):
+    """The headline of a loss: a red ribbon with the cross on a white disc."""
+    ribbon(art, cx, cy, w, 84, "red")
+    art.add(circle(cx, cy + 2, 34, "#000000", 'fill-opacity="0.2"'))
+    art.add(circle(cx, cy - 2, 34, WHITE, stroke(4)))
+    art.add(pg.cross(cx, cy - 2, 50, "#FF6B6B"))
+    art.add(sparkles([(cx - w / 2 + 40, cy - 16, 10), (cx + w / 2 - 44, cy + 12, 12)], WHITE, 0.9))
+
+
+# The instant-out explanation is written in white, 45 points, left and top in a
+# 500 x 350 box centred on the screen, at this many points a line.
+LOSS_TEXT_PITCH = 56
+
+
 @picture("fall_bg")
 def fall_bg():
     art = backdrop(["#FF9F9F", "#FF6B6B", "#B8383F"])
     art.add(rays(320, 568, 14, 1300, WHITE, 0.06))
-    art.add(rect(50, 373, 540, 390, 36, INK, 'fill-opacity="0.35"'))
-    art.add(rect(50, 373, 540, 390, 36, "none", 'stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="4" stroke-dasharray="14 12" stroke-linecap="round"'))
     art.add(hills(1060, 16, "#B8383F", opacity=0.6, phase=1.0, waves=2))
-    art.add(group(pg.cross(320, 250, 120, "#FFFFFF"), extra='opacity="0.3"'))
+    # a dark slate under the text box (x 70..570, y 393..743), ruled at its pitch
+    art.add(rect(44, 344, 552, 430, 36, "#000000", 'fill-opacity="0.2" transform="translate(0 8)"'))
+    art.add(rect(44, 344, 552, 430, 36, INK, 'fill-opacity="0.55" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4"'))
+    art.add(rect(64, 372, 300, 10, 5, WHITE, 'fill-opacity="0.12"'))
+    for k in range(1, 7):
+        y = 393 + LOSS_TEXT_PITCH * k + 2
+        art.add(path("M70 %d L570 %d" % (y, y), "none", 'stroke="#FFFFFF" stroke-opacity="0.22" stroke-width="2" stroke-dasharray="2 10" stroke-linecap="round"'))
+    loss_ribbon(art, 320, 336, 300)
     return art
 
 
 @picture("fall_wall")
 def fall_wall():
-    """A brick wall with a chalkboard for the score lines (written white at 150 and 220)."""
-    art = Art(640, 400)
-    art.add(rect(0, 8, 640, 384, 0, "#A86B4A", stroke(4)))
-    for row in range(12):
-        y = 8 + row * 32
+    """A brick wall with a chalkboard for the score lines (written white at 172
+    and 242 from the top), tall enough below the board for the two buttons to
+    stand on it; it hangs from the same top edge as before, 22 points down its canvas."""
+    top, height = 22, 422
+    art = Art(640, top + height)
+    art.add(rect(0, top + 8, 640, height - 16, 0, "#A86B4A", stroke(4)))
+    for row in range((height - 16) // 32 + 1):
+        y = top + 8 + row * 32
         off = 0 if row % 2 == 0 else -40
         for col in range(9):
             x = off + col * 80
-            art.add(rect(x + 3, y + 3, 74, 26, 5, "#C8875A" if (row + col) % 3 else "#B97A50", stroke(2, "#7A4E32")))
-    art.add(rect(0, 0, 640, 20, 0, "#8B5E3C", stroke(4)))
-    art.add(rect(46, 96, 548, 180, 22, "#7A4E32", stroke(4)))
-    art.add(rect(60, 108, 520, 156, 14, "#2E4A3A", stroke(3)))
-    art.add(path("M84 248 L200 248", "none", 'stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="5" stroke-linecap="round"'))
-    art.add(rect(480, 250, 40, 10, 3, "#FFF4E0"))
-    art.add(rect(0, 376, 640, 20, 0, shade("#A86B4A", 0.8)))
+            art.add(rect(x + 3, y + 3, 74, min(26, top + height - 12 - y), 5,
+                         "#C8875A" if (row + col) % 3 else "#B97A50", stroke(2, "#7A4E32")))
+    art.add(rect(0, top, 640, 20, 0, "#8B5E3C", stroke(4)))
+    art.add(rect(46, top + 96, 548, 180, 22, "#7A4E32", stroke(4)))
+    art.add(rect(60, top + 108, 520, 156, 14, "#2E4A3A", stroke(3)))
+    art.add(path("M84 %d L200 %d" % (top + 248, top + 248), "none", 'stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="5" stroke-linecap="round"'))
+    art.add(rect(480, top + 250, 40, 10, 3, "#FFF4E0"))
+    art.add(rect(0, top + height - 24, 640, 20, 0, shade("#A86B4A", 0.8)))
+    loss_ribbon(art, 320, top + 58, 260)
     return art
 
 
@@ -270,7 +301,7 @@ def arcade_border():
     art.add(circle(307, 400, 210, art.rgrad("#FFF9D6", PAPER), ""))
     art.add(rays(307, 400, 18, 240, "#FFD23F", 0.25))
     ribbon(art, 307, 64, 330, 96, "orange")
-    art.add(lettering(307, 98, "STAGE", 70, WHITE, spacing=2))
+    art.add(pg.flag(307, 60, 84))
     for x, y in ((70, 690), (544, 690), (70, 160), (544, 160)):
         art.add(pg.star(x, y, 54))
     return art

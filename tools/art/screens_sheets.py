@@ -53,26 +53,75 @@ def lightning(cx, cy, scale):
     return group(path(d, "#FFD23F", stroke(5)), "translate(%g %g) scale(%g) translate(%g %g)" % (cx, cy, scale, -cx, -cy))
 
 
+BUTTON_Y = 790  # the bottom buttons, drawn near the foot of the guide card
+
+
+def bottom_buttons(xs, lit):
+    """A row of the mini-game's bottom buttons; the one at index `lit` glows."""
+    out = []
+    for k, x in enumerate(xs):
+        glow = k == lit
+        out.append(rect_button(x, BUTTON_Y, glow))
+    return "".join(out)
+
+
+def rect_button(cx, cy, glow):
+    fill = "#FFD23F" if glow else "#FFF4E0"
+    return ('<rect x="%g" y="%g" width="150" height="96" rx="22" fill="#000000" fill-opacity="0.3"/>' % (cx - 75, cy - 42)
+            + '<rect x="%g" y="%g" width="150" height="96" rx="22" fill="%s" fill-opacity="0.9" %s/>'
+            % (cx - 75, cy - 48, fill, stroke(4)))
+
+
+def mole(cx, cy, s):
+    """A mole popping out of its hole: where to hit."""
+    k = s / 100.0
+    return group([
+        '<ellipse cx="50" cy="86" rx="44" ry="12" fill="#3A2A20" %s/>' % stroke(4 / k),
+        path("M18 86 C18 40 30 20 50 20 C70 20 82 40 82 86 Z", "#A86B4A", stroke(4 / k)),
+        path("M66 30 C76 44 80 64 80 84 L70 84 C70 62 66 44 58 26 Z", "#86553A"),
+        circle(38, 44, 7, WHITE, stroke(2.5 / k)), circle(62, 44, 7, WHITE, stroke(2.5 / k)),
+        circle(39, 45, 3.5, "#2B2B3A"), circle(63, 45, 3.5, "#2B2B3A"),
+        '<ellipse cx="50" cy="58" rx="9" ry="6" fill="#FF7EB6" %s/>' % stroke(2.5 / k),
+    ], "translate(%g %g) scale(%g) translate(-50 -50)" % (cx, cy, k))
+
+
+HOLES_X = (130, 320, 510)
+
+
 @family("sheets/guide_tap_rapidly")({str(i): i for i in range(4)})
 def guide_tap_rapidly(i):
+    """Tap the button under the mole that is up: the mole moves, the finger follows."""
     pressed = i % 2 == 1
-    art = tap_frame([(320, TAP_Y, pressed, i // 2)])
-    art.add(lightning(320, 430, 1.0 if pressed else 0.85))
-    # speed marks beside the hand say "again and again"
-    for side in (-1, 1):
-        art.add(path("M%g %g l%g -22 M%g %g l%g 0 M%g %g l%g 22" % (
-            320 + side * 150, TAP_Y - 60, side * 30, 320 + side * 156, TAP_Y - 20, side * 34,
-            320 + side * 150, TAP_Y + 20, side * 30), "none",
-            'stroke="#FFD23F" stroke-width="7" stroke-linecap="round" stroke-opacity="%g"' % (1.0 if pressed else 0.5)))
+    up = 1 if i < 2 else 2
+    art = guide_bg()
+    for k, x in enumerate(HOLES_X):
+        art.add('<ellipse cx="%g" cy="560" rx="70" ry="20" fill="#3A2A20" fill-opacity="0.8"/>' % x)
+    art.add(mole(HOLES_X[up], 520, 120))
+    art.add(bottom_buttons(HOLES_X, up if pressed else -1))
+    x = HOLES_X[up]
+    art.add(path("M%g 600 L%g 700" % (x, x), "none",
+                 'stroke="#FFD23F" stroke-width="8" stroke-linecap="round" stroke-dasharray="2 18"'))
+    if pressed:
+        art.add(tap_spot(x, BUTTON_Y, True, 0, rays=False))
+        art.add(sparkles([(x - 80, 440, 18), (x + 80, 450, 14)], "#FFD23F", 0.95))
+    art.add(hand_at(x + 20, BUTTON_Y if pressed else BUTTON_Y - 46))
     return art
 
 
 @family("sheets/guide_multi_fingers")({str(i): i for i in range(4)})
 def guide_multi_fingers(i):
-    pressed = i % 2 == 1
-    art = tap_frame([(x, TAP_Y, pressed, i // 2) for x in (150, 320, 490)], rays=False)
-    if pressed:
-        art.add(sparkles([(150, TAP_Y - 150, 22), (320, TAP_Y - 160, 26), (490, TAP_Y - 150, 22)], "#FFD23F", 0.95))
+    """Two fingers on two buttons, taking turns as fast as they can."""
+    left = i % 2 == 0
+    xs = (200, 440)
+    art = guide_bg()
+    art.add(bottom_buttons(xs, 0 if left else 1))
+    for k, x in enumerate(xs):
+        pressed = (k == 0) == left
+        if pressed:
+            art.add(tap_spot(x, BUTTON_Y, True, i // 2, rays=False))
+        art.add(hand_at(x + 20, BUTTON_Y if pressed else BUTTON_Y - 46))
+    art.add(pg.arrow(320, 560, 80, "#FFD23F", "left" if not left else "right"))
+    art.add(sparkles([(200, 430, 20), (440, 440, 24), (320, 380, 14)], "#FFD23F", 0.9 if left else 0.5))
     return art
 
 

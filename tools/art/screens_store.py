@@ -1,5 +1,4 @@
-"""The store and coin shop pictures, and the two win-screen pictures that each
-language folder carries in its own words."""
+"""The store and coin shop pictures."""
 
 import pictograms as pg
 from kit import (Art, WHITE, PAPER_LINE, lettering, rect, circle, path, stroke, shade, ribbon, fit_size)
@@ -25,9 +24,9 @@ def store_bg():
 @picture("store_head")
 def store_head():
     art = Art(300, 140)
-    ribbon(art, 160, 66, 180, 96, "orange")
-    art.add(pg.bag(52, 60, 88))
-    art.add(lettering(178, 96, "SHOP", 54, WHITE, spacing=1))
+    # narrow enough that its tails stay clear of the balance pills on its right
+    ribbon(art, 150, 66, 170, 96, "orange")
+    art.add(pg.bag(150, 62, 84), pg.coin(86, 68, 50), pg.key(216, 68, 52))
     return art
 
 
@@ -132,39 +131,43 @@ def store_line():
     return art
 
 
-# ---- language-folder pictures on the win screen ---------------------------------------
-
-LANGS = {
-    "en": dict(font="League Spartan", show="WELL DONE!", ad="Come back and beat your best!"),
-    "zh-Hans": dict(font="Noto Sans CJK SC", show="太棒了！", ad="再来一局，刷新你的纪录！"),
-    "ko": dict(font="Noto Sans CJK KR", show="잘했어요!", ad="최고 기록에 다시 도전!"),
-    "ja": dict(font="Noto Sans CJK JP", show="やったね！", ad="もう一回！ベストを更新しよう"),
-}
-
-
-def text_em(lang):
-    """Average glyph width in em: full-width ideographs are wider than Latin capitals."""
-    return 0.62 if lang == "en" else 1.0
+def stage_screen(cx, cy, mark):
+    """A small level-list television showing a mark: what happens to a stage."""
+    return (rect(cx - 70, cy - 50, 140, 110, 18, "#000000", 'fill-opacity="0.25"')
+            + rect(cx - 70, cy - 56, 140, 110, 18, "#FFD23F", stroke(4))
+            + rect(cx - 56, cy - 44, 112, 80, 10, "#1F3F66", stroke(3))
+            + path("M%g %g L%g %g M%g %g L%g %g" % (cx - 20, cy - 56, cx - 8, cy - 74, cx + 20, cy - 56, cx + 8, cy - 74),
+                   "none", stroke(5))
+            + mark(cx, cy - 4))
 
 
-for _lang in LANGS:
-    @picture("win_zh_show", folder="lang/%s.lproj" % _lang)
-    def win_zh_show(lang=_lang):
-        texts = LANGS[lang]
-        art = Art(520, 150)
-        ribbon(art, 260, 68, 400, 100, "yellow")
-        size = fit_size(texts["show"], 66, 340, text_em(lang))
-        art.add(lettering(260, 68 + size * 0.36, texts["show"], size, WHITE, font=texts["font"]))
-        art.add(pg.star(36, 36, 52), pg.star(486, 110, 40))
-        return art
+@picture("shop_key_use")
+def shop_key_use():
+    """What a key is for: a failed stage, a key, and the next stage open."""
+    art = Art(560, 300)
+    art.add(rect(8, 22, 544, 270, 40, "#000000", 'fill-opacity="0.18"'))
+    art.add(rect(8, 14, 544, 270, 40, WHITE, 'fill-opacity="0.35" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4"'))
+    art.add(stage_screen(110, 150, lambda x, y: pg.cross(x, y, 52, "#FF6B6B")))
+    art.add(pg.key(280, 118, 92))
+    art.add(pg.arrow(280, 190, 70, "#7ED957", "right"))
+    art.add(stage_screen(450, 150, lambda x, y: pg.play(x + 3, y, 46)))
+    art.add(pg.lock(492, 86, 52, opened=True))
+    art.add(sparkles([(36, 50, 12), (520, 250, 14), (250, 60, 9)], WHITE, 0.9))
+    return art
 
-    @picture("win_zh_ad", folder="lang/%s.lproj" % _lang)
-    def win_zh_ad(lang=_lang):
-        texts = LANGS[lang]
-        art = Art(640, 96)
-        art.add(rect(0, 8, 640, 88, 0, "#2B2B3A", 'fill-opacity="0.7"'))
-        art.add(rect(0, 8, 640, 6, 0, "#FFD23F"))
-        art.add(pg.trophy(52, 54, 60))
-        size = fit_size(texts["ad"], 34, 500, 0.5 if lang == "en" else 1.0)
-        art.add(lettering(340, 54 + size * 0.36, texts["ad"], size, WHITE, font=texts["font"]))
-        return art
+
+@picture("store_coin_use")
+def store_coin_use():
+    """What coins are for: one restarts a paused round, ten carry an arcade run on."""
+    art = Art(560, 300)
+    art.add(rect(8, 22, 544, 270, 40, "#000000", 'fill-opacity="0.18"'))
+    art.add(rect(8, 14, 544, 270, 40, WHITE, 'fill-opacity="0.35" stroke="#FFFFFF" stroke-opacity="0.6" stroke-width="4"'))
+    art.add(rect(276, 44, 8, 210, 4, WHITE, 'fill-opacity="0.5"'))
+    # one coin, a restart
+    art.add(pg.coin(76, 150, 70), pg.arrow(150, 150, 50, "#7ED957", "right"))
+    art.add(circle(214, 150, 46, "#FF9F43", stroke(4)), pg.restart(214, 150, 58))
+    # a stack of coins, the arcade run goes on
+    art.add(coin_stacks(360, 140), pg.arrow(430, 150, 50, "#7ED957", "right"))
+    art.add(pg.joystick(496, 146, 84))
+    art.add(sparkles([(36, 50, 12), (520, 256, 14), (300, 262, 9)], WHITE, 0.9))
+    return art

@@ -162,7 +162,8 @@ void bakeFont(const FontRecipe& r, const std::string& name, const std::filesyste
   std::vector<Glyph> glyphs;
   for (char32_t cp : r.chars) {
     Coverage fill, outline;
-    int advance = ft.load(cp, fill, outline);
+    const auto drawn = r.drawnAs.find(cp);
+    int advance = ft.load(drawn == r.drawnAs.end() ? cp : drawn->second, fill, outline);
     glyphs.push_back(drawGlyph(r, cp, fill, outline, advance, ascender, ascender - descender, base));
   }
   std::vector<PixelRect> sizes;

@@ -47,6 +47,12 @@ FontRecipe parseFontRecipe(const std::string& text, const std::string& where) {
           if (std::find(recipe.chars.begin(), recipe.chars.end(), cp) == recipe.chars.end())
             recipe.chars.push_back(cp);
       }
+    } else if (w[0] == "draw") {
+      need(4);
+      const std::vector<char32_t> shown = decodeUtf8(w[1]), source = decodeUtf8(w[3]);
+      if (w[2] != "as" || shown.size() != 1 || source.size() != 1)
+        throw BakeError(at + ": write draw CHAR as OTHER_CHAR");
+      recipe.drawnAs[shown[0]] = source[0];
     } else {
       throw BakeError(at + ": unknown setting \"" + w[0] + "\"");
     }

@@ -1,10 +1,11 @@
 // A bitmap font recipe (assets/fonts/*.font): which Debian font file, the
 // pixel size, the fill (flat or a vertical gradient), the ink outline, the
-// drop shadow and the characters to include.
+// drop shadow, the characters to include and any drawn with another's glyph.
 #pragma once
 
 #include "tools/bake/Colour.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct FontRecipe {
   Colour shadow{0, 0, 0, 0};
   int shadowDx = 0, shadowDy = 0;
   std::vector<char32_t> chars;  // distinct, in the order first written
+  // Characters drawn with another character's glyph of the source font
+  // ("draw : as ." puts the font's decimal point where the text has a colon).
+  std::map<char32_t, char32_t> drawnAs;
 };
 
 FontRecipe parseFontRecipe(const std::string& text, const std::string& where);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/audio/RecordingAudio.h"
+#include "engine/scene/Director.h"
 #include "hosts/headless/commands/EngineCommands.h"
 #include "hosts/headless/runner/CommandTable.h"
 #include "hosts/headless/runner/SceneQueries.h"
@@ -40,6 +41,16 @@ void expectNoLabel(ScriptSession& session, const CommandArgs& args) {
   if (isShown(visibleTexts(session.runningScene()), args.text(0))) throw ExpectFailed("it is shown");
 }
 
+void expectTextsFit(ScriptSession& session, const CommandArgs&) {
+  const engine::Director& director = engine::Director::shared();
+  const auto misfits =
+      textsThatDoNotFit(session.runningScene(), {director.getVisibleOrigin(), director.getVisibleSize()});
+  if (misfits.empty()) return;
+  std::string all;
+  for (const auto& m : misfits) all += (all.empty() ? "" : "; ") + m;
+  throw ExpectFailed(all);
+}
+
 void expectScene(ScriptSession& session, const CommandArgs& args) {
   const std::string actual = layerClassName(session.runningScene());
   if (actual != args.text(0)) throw ExpectFailed(actual.empty() ? "got a scene without a layer" : "got " + actual);
@@ -52,6 +63,7 @@ void addCheckCommands(CommandTable& table) {
   table.add("expect label TEXT", When::OnStage, expectLabel);
   table.add("expect nolabel TEXT", When::OnStage, expectNoLabel);
   table.add("expect scene CLASS", When::OnStage, expectScene);
+  table.add("expect textsfit", When::OnStage, expectTextsFit);
   table.add("clear sounds", When::Anytime,
             [](ScriptSession& session, const CommandArgs&) { session.sounds().clearStarted(); });
 }

@@ -6,6 +6,7 @@
 #include "tools/bake/PvrCcz.h"
 #include "tools/bake/Synth.h"
 #include "tools/bake/check/OutputDecoder.h"
+#include "tools/bake/check/SilentEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@ protected:
 
   std::filesystem::path at(const std::string& name) const { return folder.path() / name; }
 
-  void writeTone(const std::string& name, double seconds) {
+  // A tone of `seconds`, with silence before and after it.
+  void writeTone(const std::string& name, double seconds, double silenceBefore = 0, double silenceAfter = 0) {
     std::vector<float> samples;
-    bake::addNote(samples, bake::Voice{}, 0, seconds, false);
+    bake::addNote(samples, bake::Voice{}, silenceBefore, seconds, false);
+    samples.resize(samples.size() + static_cast<size_t>(silenceAfter * bake::kSampleRate), 0.0f);
     auto mp3 = bake::encodeMp3(samples, 96);
     bake::writeBytes(at(name), mp3.data(), mp3.size());
   }
@@ -66,6 +69,51 @@ TEST_F(AssetCheck, SoundsMustDecodeToALengthTheirKindAllows) {
   EXPECT_FALSE(problems("loop.mp3", "music").empty());  // a music loop that short is a broken recipe
   bake::writeText(at("noise.mp3"), "not an mp3 at all");
   EXPECT_FALSE(problems("noise.mp3", "sound").empty());
+}
+
+struct EdgeCase {
+  const char* name;
+  const char* kind;
+  double silenceBefore, silenceAfter;
+  const char* problem;  // "" when it passes
+};
+
+class SilentEdgesOfSounds : public AssetCheck, public ::testing::WithParamInterface<EdgeCase> {};
+
+// A music loop with a silent end is heard as a hole every time it comes
+// round; an effect that starts late lags what it marks.
+TEST_P(SilentEdgesOfSounds, AreHeldToTheirKindsLimits) {
+  const EdgeCase& c = GetParam();
+  writeTone("s.mp3", std::string(c.kind) == "music" ? 5.0 : 0.3, c.silenceBefore, c.silenceAfter);
+  const auto found = problems("s.mp3", c.kind);
+  if (std::string(c.problem).empty()) {
+    EXPECT_TRUE(found.empty()) << found.front();
+  } else {
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find(c.problem), std::string::npos) << found[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, SilentEdgesOfSounds,
+    ::testing::Values(EdgeCase{"SeamlessMusic", "music", 0, 0, ""},
+                      EdgeCase{"MusicWithAHoleAtTheEnd", "music", 0, 0.19, "ends with"},
+                      EdgeCase{"MusicWithAHoleAtTheStart", "music", 0.05, 0, "starts with"},
+                      EdgeCase{"MusicJustWithinTheLimit", "music", 0.015, 0.015, ""},
+                      EdgeCase{"PromptEffect", "sound", 0, 0, ""},
+                      EdgeCase{"EffectThatStartsLate", "sound", 0.03, 0, "starts with"},
+                      EdgeCase{"EffectFadingOutIsFine", "sound", 0, 0.5, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SilentEdges, CountsQuietFramesOnEveryChannelAtBothEnds) {
+  // Stereo at 1000 frames a second: 3 silent frames, a frame heard on the right only, 2 quiet frames.
+  const int16_t samples[] = {0, 0, 10, -10, 0, 32, 0, 200, 5, 5, 0, -32};
+  const check::SilentEdges edges = check::silentEdges(samples, 6, 2, 1000);
+  EXPECT_DOUBLE_EQ(edges.head, 0.003);
+  EXPECT_DOUBLE_EQ(edges.tail, 0.002);
+  const int16_t quiet[] = {1, 2, 3, 4};
+  EXPECT_DOUBLE_EQ(check::silentEdges(quiet, 2, 2, 1000).head, 0.002) << "all silent: the head is all of it";
+  EXPECT_DOUBLE_EQ(check::silentEdges(quiet, 2, 2, 1000).tail, 0.0);
 }
 
 TEST_F(AssetCheck, BitmapFontWithAGlyphOutsideItsPageFails) {

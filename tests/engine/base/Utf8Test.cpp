@@ -37,10 +37,5 @@ TEST(Utf8Test, EncodingRoundTrips) {
   EXPECT_EQ(encodeUtf8(decodeUtf8(text)), text);
 }
 
-TEST(Utf8Test, CjkCoversHanKanaAndHangulButNotLatin) {
-  for (char32_t cp : {U'今', U'の', U'カ', U'한', U'。'}) EXPECT_TRUE(isCjk(cp)) << int(cp);
-  for (char32_t cp : {U'a', U'é', U' ', U'1'}) EXPECT_FALSE(isCjk(cp)) << int(cp);
-}
-
 }  // namespace
 }  // namespace engine

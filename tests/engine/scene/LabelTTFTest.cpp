@@ -6,6 +6,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Director.h"
+#include "engine/render/SystemText.h"
 #include "engine/scene/LabelTTF.h"
 
 namespace engine {
@@ -81,6 +82,60 @@ TEST_F(LabelTTFTest, ChineseSentenceWrapsBetweenCharactersInsideTheBox) {
   EXPECT_EQ(joined, text);
   EXPECT_LE(label->getTextSize().height, 333);
   EXPECT_GT(inkRows(*label->getTexture()).first, -1) << "drawn from the fallback face";
+}
+
+struct ShrinkCase {
+  const char* name;
+  std::string text;
+  Size box;
+  bool shrinks;
+  bool overflows;
+};
+
+class LabelShrinkTest : public LabelTTFTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+// A text too long for its box is drawn smaller until it fits, but never
+// below the smallest shrink; then it says it overflows.
+TEST_P(LabelShrinkTest, DrawsTooLongTextSmallerUntilItFits) {
+  const ShrinkCase& c = GetParam();
+  auto label = LabelTTF::create(c.text, "Arial", 40, c.box, TextHAlignment::Left);
+  EXPECT_EQ(label->getDrawnFontSize() < 40, c.shrinks);
+  EXPECT_GE(label->getDrawnFontSize(), 40 * kSmallestShrink);
+  EXPECT_EQ(label->overflows(), c.overflows);
+  EXPECT_EQ(label->getContentSize(), c.box) << "the box stays the box";
+  if (!c.overflows) {
+    EXPECT_LE(label->getTextSize().height, c.box.height);
+    std::string joined;
+    for (const auto& line : label->getLines()) {
+      EXPECT_LE(singleLineWidth(line, "Arial", label->getDrawnFontSize()), c.box.width) << line;
+      joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, c.text) << "no word split";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelShrinkTest,
+    ::testing::Values(ShrinkCase{"FitsAsItIs", "Tap the moles", {400, 100}, false, false},
+                      ShrinkCase{"OneLineTooMany", "Tap every mole that pops up before it hides", {400, 100}, true, false},
+                      ShrinkCase{"AWordWiderThanTheLine", "Unbreakablewordhere", {320, 60}, true, false},
+                      ShrinkCase{"FarTooLong", std::string(400, 'w'), {200, 60}, true, true},
+                      ShrinkCase{"KoreanShrinksRatherThanSplitAWord", "두더지가 올라오면 버튼을 누르세요 빨리빨리", {420, 100}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The instruction card's ruled lines: with a set line height every language's
+// lines are that far apart, whatever its face asks for.
+TEST_F(LabelTTFTest, ASetLineHeightSpacesTheLinesOfEveryScriptAlike) {
+  for (const std::string text : {"aaaa aaaa aaaa aaaa", "今天今天今天今天今天", "두더지 두더지 두더지 두더지"}) {
+    auto label = LabelTTF::create(text, "Arial", 30, {130, 300}, TextHAlignment::Left);
+    label->setLineHeight(40);
+    ASSERT_GE(label->getLines().size(), 2u) << text;
+    EXPECT_EQ(label->getTextSize().height, 40.0f * static_cast<float>(label->getLines().size())) << text;
+    const auto [top, bottom] = inkRows(*label->getTexture());
+    EXPECT_GE(top, 0) << text;
+    EXPECT_LT(bottom, 40 * static_cast<int>(label->getLines().size())) << text << ": ink stays in its lines";
+    EXPECT_GT(bottom, 40 * static_cast<int>(label->getLines().size() - 1)) << text;
+  }
 }
 
 struct FallbackCase {

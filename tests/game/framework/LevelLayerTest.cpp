@@ -185,6 +185,7 @@ TEST_P(Guide, ShowsOnTheFirstLaunchOnlyAndTheFlagIsAlwaysWritten) {
   EXPECT_EQ(Common::getDataByKey(flag), "1");
   EXPECT_EQ(first->starts, GetParam().hasGuide ? 0 : 1);
   if (GetParam().hasGuide) {
+    EXPECT_FALSE(first->clockShown()) << "the guide shows no clock the level does not count";
     driver.tap({320, 568});
     EXPECT_EQ(first->starts, 1);
   }

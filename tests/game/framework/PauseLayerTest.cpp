@@ -2,9 +2,16 @@
 // coin, the sound switch and the arcade variant.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/DeviceLanguage.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "game/core/AlertView.h"
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
@@ -22,6 +29,8 @@ constexpr Vec2 kHome{160, 368};
 constexpr Vec2 kRestart{320, 368};
 constexpr Vec2 kRestartCaption{320, 278};
 constexpr Vec2 kSound{480, 368};
+constexpr Vec2 kHomeCaption{160, 278};
+constexpr Vec2 kSoundCaption{480, 278};
 
 class PauseLayerTest : public FrameworkTest {
  protected:
@@ -162,6 +171,30 @@ TEST_F(PauseLayerTest, AnArcadeRunOffersNoPaidRestart) {
   driver.tap(kRestart);
   EXPECT_EQ(Common::getDataByKey(keys::kCoinCount), "5");
   EXPECT_EQ(game->starts, 1);
+}
+
+// The captions are words, so each language folder draws its own.
+TEST_F(PauseLayerTest, TheCaptionsAreEachLanguagesOwnPicturesAndThePathsComeBack) {
+  const int deviceLanguage = engine::getDeviceLanguage();
+  engine::FileUtils::shared().setSearchPaths({"somewhere/"});
+  std::set<const engine::Texture*> homes;
+  std::set<const engine::Texture*> sounds;
+  for (int language : {engine::kLanguageEnglish, engine::kLanguageChinese, engine::kLanguageKorean,
+                       engine::kLanguageJapanese}) {
+    engine::setDeviceLanguage(language);
+    pauseARound();
+    for (auto [at, seen] : {std::pair{kHomeCaption, &homes}, std::pair{kSoundCaption, &sounds}}) {
+      ASSERT_NE(itemAt(at), nullptr);
+      auto* picture = dynamic_cast<engine::Sprite*>(dynamic_cast<engine::MenuItemSprite*>(itemAt(at))->getNormalImage());
+      ASSERT_NE(picture, nullptr);
+      ASSERT_NE(picture->getTexture(), nullptr) << language;
+      seen->insert(picture->getTexture());
+    }
+    EXPECT_EQ(engine::FileUtils::shared().getSearchPaths(), std::vector<std::string>{"somewhere/"});
+  }
+  engine::setDeviceLanguage(deviceLanguage);
+  EXPECT_EQ(homes.size(), 4u);
+  EXPECT_EQ(sounds.size(), 4u);
 }
 
 }  // namespace

@@ -179,6 +179,28 @@ TEST_F(ReadyLayersTest, TheMarkerBlinksThreeTimesWhenTheCardShows) {
   }
 }
 
+// Thresholds of up to five characters stay inside their windows, each
+// centred under its grade's column.
+TEST_F(ReadyLayersTest, FiveCharacterThresholdsStayInTheirWindows) {
+  LevelManager::sharedLevelManager()->currentLevel.scores = {"12.50", "1050", "99.99", "8.25", "100", "7"};
+  show(ReadyLayer2::scene(nullptr));
+  engine::Node* card = instructionCard()->rankMarker()->getParent();
+  const auto& scores = LevelManager::sharedLevelManager()->currentLevel.scores;
+  for (size_t i = 0; i < scores.size(); ++i) {
+    const Vec2 at(45 + 100.0f * static_cast<float>(i), 62);
+    const engine::LabelTTF* threshold = nullptr;
+    for (const auto& child : card->getChildren()) {
+      const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+      if (label && label->getString() == scores[i]) threshold = label;
+    }
+    ASSERT_NE(threshold, nullptr) << scores[i];
+    EXPECT_EQ(threshold->getPosition(), at);
+    EXPECT_FALSE(threshold->overflows()) << scores[i];
+    EXPECT_LE(threshold->getTextSize().width, 72) << scores[i] << " spills out of its window";
+    EXPECT_LE(threshold->getDrawnFontSize(), 35);
+  }
+}
+
 struct CardLayoutCase {
   engine::Size frame;
   float visibleHeightAtLeast;

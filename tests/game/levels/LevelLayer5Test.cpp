@@ -192,7 +192,9 @@ TEST_P(RoundBanner, TheBannerNamesTheNextRoundAndTheScoreHasTwoDigits) {
     tap(game->egg());
     driver.step(2);
   }
-  ASSERT_TRUE(stepUntil([this] { return game->title()->getPositionY() == 788; }));
+  // The banner stops over the coat, below the magician's face.
+  const float bottom = engine::Director::shared().getVisibleOrigin().y;
+  ASSERT_TRUE(stepUntil([&] { return game->title()->getPositionY() == bottom + 520; }));
   EXPECT_EQ(game->title()->getString(), "Round");
   EXPECT_EQ(game->number()->getString(), GetParam().number);
   EXPECT_EQ(game->scoreText(), GetParam().score);

@@ -270,14 +270,16 @@ def countdown_svg(left):
     """A round stopwatch whose coloured wedge empties clockwise; left in 0..1.
     The watch sits at the left end of a wide canvas: the game centres the
     canvas over the magician, so the watch hangs over the curtain beside his
-    hat instead of over it."""
-    cx, cy, r = 60, 66, 44
+    hat instead of over it. Shown at twice its size and parked 100 points
+    above the top edge between rounds, it keeps within 48 rows below the
+    canvas's middle so no part of it peeks in."""
+    cx, cy, r = 60, 58, 40
     colour = "#7ED957" if left > 0.5 else ("#FFD23F" if left > 0.2 else "#FF6B6B")
     shade = "#4CAF50" if left > 0.5 else ("#F5A623" if left > 0.2 else "#E53935")
     parts = [
         '<svg xmlns="http://www.w3.org/2000/svg" width="320" height="120" viewBox="0 0 320 120">',
-        f'<rect x="50" y="4" width="20" height="12" rx="4" fill="#F3DFC1" stroke="{INK}" stroke-width="3"/>',
-        f'<path d="M92 24 l10 -8 6 7 -9 9 Z" fill="#F3DFC1" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>',
+        f'<rect x="{cx - 10}" y="{cy - r - 18}" width="20" height="12" rx="4" fill="#F3DFC1" stroke="{INK}" stroke-width="3"/>',
+        f'<path d="M{cx + 30} {cy - 38} l10 -8 6 7 -9 9 Z" fill="#F3DFC1" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{r + 8}" fill="#FFF4E0" stroke="{INK}" stroke-width="4"/>',
         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#F3DFC1"/>',
     ]

@@ -7,6 +7,7 @@
 #include "tools/bake/FrameListReader.h"
 #include "tools/bake/TextureFile.h"
 #include "tools/bake/check/PlistNodes.h"
+#include "tools/bake/check/SilentEdges.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -84,22 +85,37 @@ OutputDecoder::~OutputDecoder() {
   SDL_Quit();
 }
 
-std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file, double minSeconds,
-                                                 double maxSeconds) const {
+std::vector<std::string> OutputDecoder::checkMp3(const fs::path& file, const Mp3Limits& limits) const {
   if (!audioOpen_) return {file.string() + ": SDL_mixer could not open an audio device to decode it"};
   Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
   if (!chunk) return {file.string() + ": SDL_mixer cannot decode it: " + Mix_GetError()};
   int rate = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&rate, &format, &channels);
-  double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  const size_t frames = chunk->alen / (channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  const double seconds = double(frames) / rate;
+  // The mixer was opened for signed 16-bit samples.
+  const SilentEdges edges = silentEdges(reinterpret_cast<const int16_t*>(chunk->abuf), frames, channels, rate);
   Mix_FreeChunk(chunk);
-  if (seconds < minSeconds || seconds > maxSeconds) {
-    char text[160];
-    std::snprintf(text, sizeof text, ": decodes to %.3f s, outside %.2f..%.0f s", seconds, minSeconds, maxSeconds);
-    return {file.string() + text};
+
+  std::vector<std::string> problems;
+  char text[160];
+  if (seconds < limits.minSeconds || seconds > limits.maxSeconds) {
+    std::snprintf(text, sizeof text, ": decodes to %.3f s, outside %.2f..%.0f s", seconds, limits.minSeconds,
+                  limits.maxSeconds);
+    problems.push_back(file.string() + text);
   }
-  return {};
+  if (edges.head > limits.silentHead) {
+    std::snprintf(text, sizeof text, ": starts with %.0f ms of silence (at most %.0f ms)", edges.head * 1000,
+                  limits.silentHead * 1000);
+    problems.push_back(file.string() + text);
+  }
+  if (edges.tail > limits.silentTail) {
+    std::snprintf(text, sizeof text, ": ends with %.0f ms of silence (at most %.0f ms), a hole at the loop point",
+                  edges.tail * 1000, limits.silentTail * 1000);
+    problems.push_back(file.string() + text);
+  }
+  return problems;
 }
 
 std::vector<std::string> OutputDecoder::problems(const fs::path& file, const std::string& kind) const {
@@ -111,7 +127,7 @@ std::vector<std::string> OutputDecoder::problems(const fs::path& file, const std
       return {};
     }
     if (bake::endsWith(name, ".mp3"))
-      return kind == "music" ? checkMp3(file, 4.0, 300.0) : checkMp3(file, 0.02, 8.0);
+      return checkMp3(file, kind == "music" ? kMusicLimits : kEffectLimits);
     if (bake::endsWith(name, ".plist")) return checkPlist(file);
     if (bake::endsWith(name, ".fnt")) return checkFnt(file);
   } catch (const std::exception& e) {
