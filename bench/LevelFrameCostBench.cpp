@@ -24,8 +24,7 @@ using quillop::LevelLayer;
 // The level's layer, opened as current with its guide seen and its bot on.
 LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
-  quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
-  levels->setCurrentLevel(levels->positionOfLevel(name));
+  quillop::LevelManager::sharedLevelManager()->setCurrentLevelNamed(name);
   engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
   session.driver().step();
   auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
@@ -61,6 +60,7 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_16, std::string("16"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_9, std::string("9"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_18, std::string("18"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_20, std::string("20"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_21, std::string("21"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
