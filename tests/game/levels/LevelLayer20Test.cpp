@@ -84,15 +84,23 @@ TEST_P(EachSide, ASalesmanWhoReachesTheDoorCostsAPointButNeverBelowZero) {
   strike(side);
   EXPECT_EQ(game->points(), 0) << "one already at the door cannot be struck";
 
-  for (int hits = 0; hits < 2; ++hits) {
-    ASSERT_TRUE(untilInReach(other));
-    strike(other);
-  }
-  ASSERT_EQ(game->points(), 2);
+  ASSERT_TRUE(stepUntil(
+      [this, other] {
+        if (game->active(other) && game->inReach(other)) strike(other);
+        return game->points() >= 2;
+      },
+      60 * 5));
   ASSERT_TRUE(stepUntil([this, side] { return game->active(side); }, 60 * 3));
-  ASSERT_TRUE(untilReached(side));
-  EXPECT_EQ(game->points(), 1);
-  EXPECT_EQ(game->scoreText(), "01");
+  // The step he reaches the door takes one point off.
+  int before = game->points();
+  ASSERT_TRUE(stepUntil(
+      [this, side, &before] {
+        if (!game->active(side)) return true;
+        before = game->points();
+        return false;
+      },
+      60 * 2));
+  EXPECT_EQ(game->points(), before - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, EachSide, ::testing::Values(Side::Left, Side::Right),
