@@ -24,8 +24,7 @@ using quillop::LevelLayer;
 // The level's layer, opened as current with its guide seen and its bot on.
 LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
-  quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
-  levels->setCurrentLevel(levels->positionOfLevel(name));
+  quillop::LevelManager::sharedLevelManager()->setCurrentLevelNamed(name);
   engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
   session.driver().step();
   auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
@@ -62,6 +61,7 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_2, std::string("2"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_LevelStep, level_3, std::string("3"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_6, std::string("6"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_9, std::string("9"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_10, std::string("10"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_11, std::string("11"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_12, std::string("12"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
@@ -70,11 +70,13 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_14, std::string("14"))->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_LevelStep, level_16, std::string("16"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_18, std::string("18"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_19, std::string("19"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_20, std::string("20"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_21, std::string("21"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_22, std::string("22"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_23, std::string("23"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_24, std::string("24"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_25, std::string("25"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_26, std::string("26"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
-BENCHMARK_CAPTURE(BM_LevelStep, level_24, std::string("24"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 

@@ -71,8 +71,10 @@ BlendFunc Sprite::getBlendFunc() const {
 
 void Sprite::quadVertices(Vertex (&out)[4]) const {
   const Size size = getContentSize();
-  const float x0 = (size.width - rect_.size.width) / 2 + offset_.x;
-  const float y0 = (size.height - rect_.size.height) / 2 + offset_.y;
+  // A trimmed frame's offset mirrors with the picture, so a flipped sprite
+  // shows its whole canvas mirrored, not the trimmed part in place.
+  const float x0 = (size.width - rect_.size.width) / 2 + (flipX_ ? -offset_.x : offset_.x);
+  const float y0 = (size.height - rect_.size.height) / 2 + (flipY_ ? -offset_.y : offset_.y);
   const float x1 = x0 + rect_.size.width;
   const float y1 = y0 + rect_.size.height;
 

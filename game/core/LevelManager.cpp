@@ -25,6 +25,10 @@ LevelManager::LevelManager(const engine::PlistValue& catalogue) {
       levelDictionaries.push_back(dictionary);
     }
   }
+  for (const auto& dictionary : catalogue["unlisted"].asArray()) {
+    unlistedLevels.push_back(Level::levelWithDictionary(dictionary));
+    unlistedDictionaries.push_back(dictionary);
+  }
   if (!levels.empty()) {
     currentLevel = levels.front();
     currentLevelDictionary = levelDictionaries.front();
@@ -50,6 +54,28 @@ void LevelManager::setCurrentLevel(int index) {
 }  // namespace quillop
 
 namespace quillop {
+
+bool LevelManager::setCurrentLevelNamed(const std::string& name) {
+  const int position = positionOfLevel(name);
+  if (position >= 0) {
+    setCurrentLevel(position);
+    return true;
+  }
+  for (size_t k = 0; k < unlistedLevels.size(); ++k) {
+    if (unlistedLevels[k].name != name) continue;
+    currentIndex = static_cast<int>(levels.size() + k);
+    currentLevel = unlistedLevels[k];
+    currentLevelDictionary = unlistedDictionaries[k];
+    // Its neighbours lead back into the list, never to another outside level.
+    if (!levels.empty()) {
+      priorLevel = levels.back();
+      nextLevel = levels.front();
+    }
+    isArcade = 0;
+    return true;
+  }
+  return false;
+}
 
 int LevelManager::positionOfLevel(const std::string& name) const {
   for (size_t position = 0; position < levels.size(); ++position) {

@@ -1,6 +1,8 @@
 // The level catalogue in play order and the play state that crosses screens:
 // the current level with its neighbours (wrapping at both ends) and the
 // arcade flag. Loaded once, from the device language's "Levels.plist".
+// Levels outside the list sit at the positions after it: only their name
+// reaches them, so the list and the arcade draw never do.
 #pragma once
 
 #include <string>
@@ -18,8 +20,13 @@ class LevelManager {
   explicit LevelManager(const engine::PlistValue& catalogue);
 
   void setCurrentLevel(int index);
-  // The catalogue position of the level named `name` ("1" .. "26"), or -1.
+  // Makes the level named `name` current, in the list or outside it; an
+  // outside level is always stage play. False when no level has the name.
+  bool setCurrentLevelNamed(const std::string& name);
+  // The list position of the level named `name` ("1" .. "26"), or -1.
   int positionOfLevel(const std::string& name) const;
+  // Whether the current level is one of those outside the list.
+  bool isCurrentUnlisted() const { return currentIndex >= static_cast<int>(levels.size()); }
   int getCurrentLeve() const { return currentIndex; }
   size_t levelCount() const { return levels.size(); }
 
@@ -30,6 +37,9 @@ class LevelManager {
   Level priorLevel;
   std::vector<engine::PlistValue> ranks;
   std::vector<Level> levels;
+  // Levels played only by name, with their raw dictionaries.
+  std::vector<Level> unlistedLevels;
+  std::vector<engine::PlistValue> unlistedDictionaries;
   float musicVolume = 0.5f;
   float effectsVolume = 1.0f;
   engine::PlistValue currentLevelDictionary;

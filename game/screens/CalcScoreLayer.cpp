@@ -90,8 +90,13 @@ void CalcScoreLayer::grade() {
   rank = rankForScore(engine::parseLeadingDouble(scoreString), manager.currentLevel.scores);
   // The whole result is one write, so a kill leaves all of it or none.
   Common::SaveBatch result;
-  isNewRecord = manager.isArcade ? saveArcadeResult(manager.currentLevel, scoreString, rank)
-                                 : saveStageResult(manager, scoreString, rank);
+  // A level outside the list opens nothing and counts in no run.
+  if (manager.isCurrentUnlisted()) {
+    isNewRecord = saveBestResult(manager.currentLevel, scoreString, rank);
+  } else {
+    isNewRecord = manager.isArcade ? saveArcadeResult(manager.currentLevel, scoreString, rank)
+                                   : saveStageResult(manager, scoreString, rank);
+  }
   payTopRankCoins(rank);
 }
 
@@ -209,8 +214,9 @@ void CalcScoreLayer::newRecord(float) {
 void CalcScoreLayer::playCoinSound() { engine::Audio::shared().playEffect("chainDrop.mp3"); }
 
 void CalcScoreLayer::showWinLayer(float) {
-  engine::Director::shared().replaceScene(LevelManager::sharedLevelManager()->isArcade ? ArcadeMenuLayer::scene()
-                                                                                       : WinLayer::scene(isNewRecord));
+  const LevelManager& manager = *LevelManager::sharedLevelManager();
+  const bool backToTheRun = manager.isArcade && !manager.isCurrentUnlisted();
+  engine::Director::shared().replaceScene(backToTheRun ? ArcadeMenuLayer::scene() : WinLayer::scene(isNewRecord));
 }
 
 void CalcScoreLayer::showFailLayer(float) {

@@ -36,22 +36,25 @@ bool saveArcadeResult(const Level& level, const std::string& score, int rank) {
 }
 
 bool saveStageResult(const LevelManager& manager, const std::string& score, int rank) {
-  const std::string& name = manager.currentLevel.name;
   if (!isLastOfAnEarlyPage(manager.getCurrentLeve()) && rank < 6) {
     Common::saveDataByKeyValue(keys::levelState(manager.nextLevel.name), "1");
   }
 
+  const bool isNewRecord = saveBestResult(manager.currentLevel, score, rank);
+  openPagesByTopRanks(manager.levels);
+  return isNewRecord;
+}
+
+bool saveBestResult(const Level& level, const std::string& score, int rank) {
   bool isNewRecord = false;
-  const std::string best = Common::getDataByKey(keys::levelScore(name));
-  if (best.empty() || isBetterScore(score, best, manager.currentLevel.scoreOrder)) {
+  const std::string best = Common::getDataByKey(keys::levelScore(level.name));
+  if (best.empty() || isBetterScore(score, best, level.scoreOrder)) {
     isNewRecord = true;
-    Common::saveDataByKeyValue(keys::levelScore(name), score);
+    Common::saveDataByKeyValue(keys::levelScore(level.name), score);
   }
 
-  const std::string bestRank = Common::getDataByKey(keys::levelRank(name));
-  if (bestRank.empty() || rank < engine::parseLeadingInt(bestRank)) saveIntByKey(keys::levelRank(name), rank);
-
-  openPagesByTopRanks(manager.levels);
+  const std::string bestRank = Common::getDataByKey(keys::levelRank(level.name));
+  if (bestRank.empty() || rank < engine::parseLeadingInt(bestRank)) saveIntByKey(keys::levelRank(level.name), rank);
   return isNewRecord;
 }
 

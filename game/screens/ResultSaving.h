@@ -15,6 +15,9 @@ class LevelManager;
 // or as one more stage reached. True when it beats the run's stored rank.
 bool saveArcadeResult(const Level& level, const std::string& score, int rank);
 
+// Keeps the level's best score and best rank. True for a new best score.
+bool saveBestResult(const Level& level, const std::string& score, int rank);
+
 // A stage result for the current level: opens the next level, keeps the best
 // score and rank, then runs the page rule. True for a new best score.
 bool saveStageResult(const LevelManager& manager, const std::string& score, int rank);

@@ -47,9 +47,10 @@ bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || 
 
 const char* desktopUsage() {
   return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
-         "               [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
+         "               [--level N] [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
          "  --aspect      shape of the device screen inside the window, 1:3 to 3:1 (default 9:16; 3:4 tablet,\n"
          "                2:3, 9:18, 9:19.5, 9:20, 9:21 phones)\n"
+         "  --level       open level N's title card at start (also the levels outside the list)\n"
          "  --frames      quit after N frames, saving --screenshot first (a screenshot alone: after 1 frame)\n"
          "  F11 toggles full screen; arrow keys or A/D tilt\n";
 }
@@ -64,7 +65,7 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (!hasValue && (flag == "--aspect" || flag == "--lang" || flag == "--data-dir" ||
-                             flag == "--assets" || flag == "--frames" || flag == "--screenshot")) {
+                             flag == "--assets" || flag == "--frames" || flag == "--screenshot" || flag == "--level")) {
       error = std::string(flag) + " needs a value";
       return false;
     } else if (flag == "--aspect") {
@@ -84,6 +85,8 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
       options.dataDir = value();
     } else if (flag == "--assets") {
       options.assetsDir = value();
+    } else if (flag == "--level") {
+      options.level = value();
     } else if (flag == "--frames") {
       const std::string_view v = value();
       if (!parsePositive(v, options.frames)) {

@@ -1,5 +1,6 @@
 // The desktop program's command line: the device shape, language, folders,
-// sound, and an automatic run of N frames ending in a screenshot.
+// sound, a level to open at once, and an automatic run of N frames ending in
+// a screenshot.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ struct DesktopOptions {
   std::string dataDir;
   std::string assetsDir;
   bool mute = false;
+  // A level's name: the game opens its title card instead of the home screen.
+  std::string level;
   // After this many frames the program saves `screenshot` (if set) and quits; 0 runs until closed.
   int frames = 0;
   std::string screenshot;

@@ -12,6 +12,8 @@
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/AssetCheck.h"
+#include "game/core/LevelManager.h"
+#include "game/framework/ReadyLayer1.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -44,6 +46,18 @@ bool hasDisplay() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked && *asked) return true;
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Opens the title card of the level named on the command line, if any; the
+// levels outside the list are reached only this way.
+bool openLevel(const std::string& name) {
+  if (name.empty()) return true;
+  if (!quillop::LevelManager::sharedLevelManager()->setCurrentLevelNamed(name)) {
+    std::fprintf(stderr, "quillop: --level: no level is called \"%s\"\n", name.c_str());
+    return false;
+  }
+  engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
+  return true;
 }
 
 }  // namespace
@@ -103,7 +117,7 @@ int main(int argc, char** argv) {
     desktop::DesktopHost host(options, std::move(display), &engine::Audio::shared());
     const engine::Size screen = engine::Director::shared().getFrameSize();
     quillop::nativeRendererInit(static_cast<int>(screen.width), static_cast<int>(screen.height));
-    status = host.run();
+    status = openLevel(options.level) ? host.run() : 2;
     engine::Director::shared().reset();
   }
   engine::Audio::install(nullptr);

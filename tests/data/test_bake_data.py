@@ -110,6 +110,15 @@ class GoodInputTest(BakerFixture):
         self.assertEqual(quiz["answers"], ["2"])
         self.assertEqual(quiz["questions"], ["What colour is a clear sky?\nA. Red\nB. Green\nC. Blue"])
 
+    def test_unlisted_levels_are_kept_apart_from_the_pages(self):
+        catalogue = CATALOGUE.replace("level = 12\n", "") + "\n[unlisted]\nlevel = 12\n"
+        result = self.bake(catalogue)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        plist = self.load("en", "Levels.plist")
+        self.assertEqual([level["name"] for level in plist["rank"][0]["level"]], ["7"])
+        self.assertEqual([level["name"] for level in plist["unlisted"]], ["12"])
+        self.assertEqual(plist["unlisted"][0]["brief"], ["Quiz!"])
+
     def test_every_language_gets_both_files(self):
         self.bake(languages=("en", "ja"))
         for language in ("en", "ja"):
@@ -129,6 +138,10 @@ class BadInputTest(BakerFixture):
          CATALOGUE, TEXTS.replace("[level 7]", "[level 8]"), ["level 7"]),
         ("a level on no page",
          CATALOGUE.replace("level = 7\n", ""), TEXTS, ["level 7", "no page"]),
+        ("a level both on a page and unlisted",
+         CATALOGUE + "\n[unlisted]\nlevel = 7\n", TEXTS, ["level 7", "twice"]),
+        ("an unlisted level without numbers",
+         CATALOGUE + "\n[unlisted]\nlevel = 9\n", TEXTS, ["level 9"]),
         ("an answer beyond the buttons",
          CATALOGUE.replace("question = sky C", "question = sky D"), TEXTS, ["sky", "button"]),
         ("a question with too few choices",

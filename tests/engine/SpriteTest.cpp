@@ -46,6 +46,23 @@ TEST_F(SpriteTest, FlippingMirrorsTheImageOnlyNotTheBox) {
   EXPECT_EQ(flipped[2].texCoord, plain[3].texCoord);
 }
 
+// A frame trimmed to its left part of a 40 x 20 canvas, mirrored, shows on
+// the canvas's right: the offset turns with the picture.
+TEST_F(SpriteTest, FlippingATrimmedFrameMirrorsItsPlaceOnTheCanvas) {
+  auto s = Sprite::create();
+  s->setDisplayFrame(SpriteFrame::create(texture(64, 64), Rect(0, 0, 10, 8), false, Vec2(-15, -6), Size(40, 20)));
+  Vertex plain[4], flipped[4];
+  s->quadVertices(plain);
+  EXPECT_EQ(plain[0].position, Vec2(0, 0));
+  s->setFlipX(true);
+  s->quadVertices(flipped);
+  EXPECT_EQ(flipped[0].position, Vec2(30, 0));
+  EXPECT_EQ(flipped[3].position, Vec2(40, 8));
+  s->setFlipY(true);
+  s->quadVertices(flipped);
+  EXPECT_EQ(flipped[0].position, Vec2(30, 12));
+}
+
 TEST_F(SpriteTest, BlendingFollowsTheTexturesAlphaUnlessSet) {
   EXPECT_EQ(Sprite::createWithTexture(texture(1, 1, true))->getBlendFunc(), BlendFunc::premultiplied());
   auto s = Sprite::createWithTexture(texture(1, 1, false));

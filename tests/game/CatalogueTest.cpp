@@ -87,7 +87,8 @@ PlistValue catalogueOf(int levels) {
            "<string>60</string><string>50</string><string>40</string><string>30</string><string>20</string>"
            "<string>10</string></array><key>brief</key><array><string>a</string></array></dict>";
   }
-  xml += "</array></dict></array></dict></plist>";
+  xml += "</array></dict></array><key>unlisted</key><array><dict><key>name</key><string>99</string>"
+         "<key>score</key><array><string>1</string><string>2</string></array></dict></array></dict></plist>";
   engine::PlistResult r = engine::parsePropertyList(xml, "fixture");
   EXPECT_TRUE(r.ok()) << r.error;
   return r.root;
@@ -140,6 +141,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{{"60", "50", "40", "30", "20", "10"}, true, ">=10"},
                       OrderCase{{"0.5", "0.9", "1.2", "1.5", "2.0", "2.50"}, false, "<=2.50"}));
 
+TEST(LevelManager, ALevelOutsideTheListIsReachedOnlyByName) {
+  LevelManager manager(catalogueOf(24));
+  EXPECT_EQ(manager.levelCount(), 24u);
+  EXPECT_EQ(manager.positionOfLevel("99"), -1);
+  manager.setCurrentLevel(24);
+  EXPECT_FALSE(manager.isCurrentUnlisted());
+  manager.isArcade = 1;
+  ASSERT_TRUE(manager.setCurrentLevelNamed("99"));
+  EXPECT_TRUE(manager.isCurrentUnlisted());
+  EXPECT_EQ(manager.getCurrentLeve(), 24);
+  EXPECT_EQ(manager.currentLevel.name, "99");
+  EXPECT_EQ(manager.currentLevelDictionary["name"].asString(), "99");
+  EXPECT_EQ(manager.isArcade, 0);
+  EXPECT_EQ(manager.nextLevel.name, "1");
+  EXPECT_EQ(manager.priorLevel.name, "24");
+  // Moving on by position leads back into the list.
+  manager.setCurrentLevel(manager.getCurrentLeve() + 1);
+  EXPECT_FALSE(manager.isCurrentUnlisted());
+  EXPECT_EQ(manager.currentLevel.name, "24");
+}
+
+TEST(LevelManager, AnUnknownNameChangesNothing) {
+  LevelManager manager(catalogueOf(24));
+  manager.setCurrentLevel(3);
+  EXPECT_FALSE(manager.setCurrentLevelNamed("77"));
+  EXPECT_EQ(manager.getCurrentLeve(), 3);
+  ASSERT_TRUE(manager.setCurrentLevelNamed("8"));
+  EXPECT_EQ(manager.getCurrentLeve(), 7);
+  EXPECT_FALSE(manager.isCurrentUnlisted());
+}
+
 TEST(LevelManager, TheBakedCatalogueHoldsFourPagesOfSix) {
   LevelManager* manager = LevelManager::sharedLevelManager();
   EXPECT_EQ(manager->ranks.size(), 4u);
@@ -147,6 +179,9 @@ TEST(LevelManager, TheBakedCatalogueHoldsFourPagesOfSix) {
   EXPECT_EQ(manager->getCurrentLeve(), 0);
   EXPECT_EQ(manager->isArcade, 0);
   EXPECT_EQ(manager->currentLevel.scores.size(), 6u);
+  EXPECT_EQ(manager->positionOfLevel("15"), -1);
+  ASSERT_FALSE(manager->unlistedLevels.empty());
+  for (const Level& level : manager->unlistedLevels) EXPECT_EQ(level.scores.size(), 6u) << level.name;
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ void stepUntil(ScriptSession& session, const std::string& what, Condition holds)
 
 void level(ScriptSession& session, const CommandArgs& args) {
   LevelManager* levels = LevelManager::sharedLevelManager();
-  const int position = levels->positionOfLevel(args.text(0));
-  if (position < 0) throw ScriptError(args.command() + ": no level is called \"" + args.text(0) + "\"");
+  if (!levels->setCurrentLevelNamed(args.text(0))) {
+    throw ScriptError(args.command() + ": no level is called \"" + args.text(0) + "\"");
+  }
   if (!session.hasStarted()) session.start();
-  levels->setCurrentLevel(position);
   engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
   engine::Director::shared().applyPendingScene();
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/SettingsStore.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StepDriver.h"
+#include "game/core/Base64.h"
 #include "game/core/SavedKeys.h"
 #include "game/screens/CalcScoreLayer.h"
 #include "tests/game/tally/TallyFixture.h"
@@ -239,6 +241,65 @@ TEST_F(TallyScreen, AnArcadePassCountsTheStageAndLeavesTheStageRecordsAlone) {
   EXPECT_EQ(saved(keys::kArcadeFailed), "");
   EXPECT_EQ(saved(keys::levelScore("1")), "");
   EXPECT_EQ(saved(keys::levelState(nameAt(1))), "");
+}
+
+// Level "15" is played outside the list; it grades seconds against 7 .. 25.
+class UnlistedTally : public TallyScreen {
+ protected:
+  void openFifteen(const std::string& score) {
+    ASSERT_TRUE(levels().setCurrentLevelNamed("15"));
+    Director::shared().runWithScene(CalcScoreLayer::scene(score));
+    driver.step();
+  }
+  // Every saved key, decoded.
+  static std::vector<std::string> savedKeys() {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : engine::SettingsStore::shared().entries()) names.push_back(parseData(key));
+    return names;
+  }
+};
+
+TEST_F(UnlistedTally, KeepsOnlyItsOwnBestAndTheCoinsOfATopRank) {
+  // Six top ranks on page 1 would open page 2 if the page rule ran.
+  for (size_t i = 0; i < 6; ++i) save(keys::levelRank(nameAt(i)), "0");
+  levels().isArcade = 1;
+  openFifteen("7");
+  EXPECT_EQ(levels().isArcade, 0);
+  EXPECT_EQ(saved(keys::levelScore("15")), "7");
+  EXPECT_EQ(saved(keys::levelRank("15")), "0");
+  EXPECT_EQ(saved(keys::kCoinCount), "2");
+  for (const std::string& key : savedKeys()) {
+    EXPECT_EQ(key.find("_state"), std::string::npos) << key;
+    EXPECT_NE(key.rfind("arcade_", 0), 0u) << key;
+  }
+}
+
+TEST_F(UnlistedTally, ABetterTimeReplacesTheBestAndAWorseOneDoesNot) {
+  save(keys::levelScore("15"), "12");
+  save(keys::levelRank("15"), "3");
+  openFifteen("20");
+  EXPECT_EQ(saved(keys::levelScore("15")), "12");
+  EXPECT_EQ(saved(keys::levelRank("15")), "3");
+  EXPECT_FALSE(layer()->isNewRecord);
+  openFifteen("9");
+  EXPECT_EQ(saved(keys::levelScore("15")), "9");
+  EXPECT_EQ(saved(keys::levelRank("15")), "1");
+  EXPECT_TRUE(layer()->isNewRecord);
+}
+
+TEST_F(UnlistedTally, APassLeavesForTheWinScreenEvenWithTheArcadeFlagRaisedAfterwards) {
+  openFifteen("9");
+  levels().isArcade = 1;
+  watch(kTallyStart + 8.2f);
+  EXPECT_EQ(nextScreen, "WinLayer");
+  EXPECT_EQ(saved(keys::kArcadeReached), "");
+}
+
+TEST_F(UnlistedTally, AFailStoresRankSixAndLeavesForTheFailScreen) {
+  openFifteen("40");
+  EXPECT_EQ(saved(keys::levelRank("15")), "6");
+  watch(kTallyStart + 2.2f);
+  EXPECT_EQ(nextScreen, "FailLayer");
 }
 
 // Runs the tally until its labels exist, then lets its count finish.

@@ -36,7 +36,7 @@ TEST(DesktopOptionsTest, ReadsEveryFlag) {
   DesktopOptions o;
   std::string error;
   ASSERT_TRUE(parse({"--aspect", "3:4", "--lang", "ko", "--data-dir", "/tmp/d", "--assets", "/a", "--mute",
-                     "--frames", "12", "--screenshot", "s.png"},
+                     "--frames", "12", "--screenshot", "s.png", "--level", "15"},
                     o, error))
       << error;
   EXPECT_EQ(o.aspectWidth, 3);
@@ -47,6 +47,7 @@ TEST(DesktopOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(o.mute);
   EXPECT_EQ(o.frames, 12);
   EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.level, "15");
 }
 
 TEST(DesktopOptionsTest, AcceptsShapesFromOneByThreeToThreeByOne) {
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--lang", "fr"}, "--lang wants en, zh, ko or ja, not \"fr\""},
                       BadCase{{"--frames", "-3"}, "--frames wants a positive number, not \"-3\""},
                       BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--level"}, "--level needs a value"},
                       BadCase{{"--fullscreen"}, "unknown option \"--fullscreen\""}));
 
 }  // namespace

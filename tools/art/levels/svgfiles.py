@@ -20,10 +20,11 @@ def write_image(name, text):
     (IMAGES / f"{name}.svg").write_text(text)
 
 
-def write_sheet(name, frames):
+def write_sheet(name, frames, first=0):
+    """Writes the frames numbered from `first` (sheets whose frames start at 1)."""
     folder = SHEETS / name
     if folder.exists():
         shutil.rmtree(folder)
     folder.mkdir(parents=True)
-    for index, text in enumerate(frames):
+    for index, text in enumerate(frames, start=first):
         (folder / f"{index}.svg").write_text(text)

@@ -99,6 +99,12 @@ Catalogue readCatalogue(const std::vector<Section>& sections)
                 if (!placed.insert(name).second) section.fail("level " + name + " is placed twice");
             }
             catalogue.pages.push_back(std::move(page));
+        } else if (section.kind() == "unlisted") {
+            section.allowOnly({"level"});
+            for (const std::string& name : section.list("level")) {
+                if (!placed.insert(name).second) section.fail("level " + name + " is placed twice");
+                catalogue.unlisted.push_back(name);
+            }
         } else if (section.kind() == "level") {
             LevelNumbers level = readLevel(section);
             const std::string name = level.name;
@@ -107,15 +113,13 @@ Catalogue readCatalogue(const std::vector<Section>& sections)
             section.fail("unknown section kind");
         }
     }
-    for (const Page& page : catalogue.pages) {
-        for (const std::string& name : page.levelNames) {
-            if (!catalogue.levels.contains(name)) {
-                throw DataError("catalogue: page " + page.name + " places level " + name + ", which has no [level " + name + "]");
-            }
+    for (const std::string& name : placed) {
+        if (!catalogue.levels.contains(name)) {
+            throw DataError("catalogue: level " + name + " is placed but has no [level " + name + "]");
         }
     }
     for (const auto& [name, level] : catalogue.levels) {
-        if (!placed.contains(name)) throw DataError("catalogue: level " + name + " is on no page");
+        if (!placed.contains(name)) throw DataError("catalogue: level " + name + " is on no page and not unlisted");
     }
     return catalogue;
 }

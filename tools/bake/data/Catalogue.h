@@ -1,6 +1,7 @@
 // The language-free half of the data: the string keys every language must
-// give, the pages and their levels in play order, and each level's numbers
-// (unit, reference score, button count, six thresholds, quiz answers).
+// give, the pages and their levels in play order, the levels played outside
+// the list, and each level's numbers (unit, reference score, button count,
+// six thresholds, quiz answers).
 #pragma once
 
 #include "SectionFile.h"
@@ -33,6 +34,8 @@ struct Page {
 struct Catalogue {
     std::vector<std::string> stringKeys;
     std::vector<Page> pages;
+    // Levels on no page: reached only by their name, never by the list or the arcade draw.
+    std::vector<std::string> unlisted;
     std::map<std::string, LevelNumbers> levels;
 };
 

@@ -53,8 +53,12 @@ PlistValue levelsPlist(const Catalogue& catalogue, const LanguageTexts& texts)
         rank.set("name", PlistValue::string(page.name)).set("level", std::move(levels));
         ranks.append(std::move(rank));
     }
+    PlistValue unlisted = PlistValue::array();
+    for (const std::string& name : catalogue.unlisted) {
+        unlisted.append(levelDict(catalogue.levels.at(name), texts.levels.at(name), texts));
+    }
     PlistValue root = PlistValue::dict();
-    root.set("rank", std::move(ranks));
+    root.set("rank", std::move(ranks)).set("unlisted", std::move(unlisted));
     return root;
 }
 
