@@ -31,7 +31,7 @@ engine::RefPtr<engine::Scene> ReadyLayer1::scene(bool withSound) {
 
 ReadyLayer1::ReadyLayer1() {
   const LevelManager* levels = LevelManager::sharedLevelManager();
-  const float top = 1136 - engine::Director::shared().getVisibleOrigin().y;
+  const float top = visible::top();
 
   auto background = engine::Sprite::create("blue_bg.png");
   background->setPosition(320, 568);

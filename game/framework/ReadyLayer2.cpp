@@ -61,14 +61,13 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   const LevelManager* levels = LevelManager::sharedLevelManager();
   const Level& level = levels->currentLevel;
   const bool arcade = levels->isArcade == 1;
-  const auto& director = engine::Director::shared();
-  const CardLayout layout = cardLayoutFor(director.getVisibleSize().height);
+  const CardLayout layout = cardLayoutFor(visible::height());
 
   auto background = engine::Sprite::create("blue_bg.png");
   background->setPosition(320, 568);
   addChild(background);
   auto card = engine::Sprite::create("instruction_bg.png");
-  card->setPosition(320, director.getVisibleOrigin().y + layout.cardY);
+  card->setPosition(320, visible::bottom() + layout.cardY);
   // The whole card shrinks to the width of a narrow screen.
   card->setScale(visible::fitScale(card->getContentSize().width + 2 * kCardMargin));
   addChild(card);

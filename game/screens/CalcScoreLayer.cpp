@@ -18,6 +18,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/VisibleArea.h"
 #include "game/screens/ArcadeMenuLayer.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/Grading.h"
@@ -165,7 +166,7 @@ engine::RefPtr<engine::LabelBMFont> CalcScoreLayer::addSlidingText(const std::st
 }
 
 void CalcScoreLayer::showCoinAward() {
-  const float oy = engine::Director::shared().getVisibleOrigin().y;
+  const float oy = visible::bottom();
 
   auto coin = engine::Sprite::create();
   coin->setPosition(528, oy + 300);

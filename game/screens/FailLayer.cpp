@@ -19,6 +19,7 @@
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/VisibleArea.h"
 #include "game/framework/VisibleRow.h"
 #include "game/screens/IntroLayer.h"
@@ -46,18 +47,18 @@ engine::RefPtr<engine::Scene> FailLayer::scene(const std::string& score) {
 }
 
 FailLayer::FailLayer(std::string score) : scoreString(std::move(score)) {
-  addSprite(this, "black_bg.png", {320, 568});
+  addSprite(*this, {.file = "black_bg.png", .position = {320, 568}});
   DomobHelp::create()->showInterAD();
 }
 
 void FailLayer::onEnter() {
   Layer::onEnter();
-  const float oy = engine::Director::shared().getVisibleOrigin().y;
+  const float oy = visible::bottom();
 
-  engine::Sprite* kid = addSprite(this, "fall_kid.png", {320, 1536});
+  engine::Sprite* kid = addSprite(*this, {.file = "fall_kid.png", .position = {320, 1536}});
   kid->runAction(engine::EaseIn::create(engine::MoveTo::create(0.4f, {320, oy + 185}), 3));
 
-  engine::Sprite* wall = addSprite(this, "fall_wall.png", {320, 1486});
+  engine::Sprite* wall = addSprite(*this, {.file = "fall_wall.png", .position = {320, 1486}});
   failSoundCount = 0;
   wall->runAction(engine::Sequence::create({
       engine::DelayTime::create(0.3f),
@@ -110,8 +111,8 @@ void FailLayer::showDetail() {
   passMark->setVisible(false);
   retry->setPosition(320, 678);
   const int livesLeft = std::clamp(kArcadeLives - arcadeFailures(), 0, 3);
-  for (int k = 0; k < 3; ++k) addSprite(this, "heart1.png", {220.0f + 100 * k, 578});
-  for (int k = 0; k < livesLeft; ++k) addSprite(this, "heart2.png", {220.0f + 100 * k, 578});
+  for (int k = 0; k < 3; ++k) addSprite(*this, {.file = "heart1.png", .position = {220.0f + 100 * k, 578}});
+  for (int k = 0; k < livesLeft; ++k) addSprite(*this, {.file = "heart2.png", .position = {220.0f + 100 * k, 578}});
 }
 
 void FailLayer::retryItemClicked(engine::MenuItem*) {

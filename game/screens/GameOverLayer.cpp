@@ -34,8 +34,8 @@ void addLabel(engine::Node* parent, const std::string& text, float size, engine:
 }  // namespace
 
 GameOverLayer::GameOverLayer() {
-  const float oy = engine::Director::shared().getVisibleOrigin().y;
-  const float top = oy + engine::Director::shared().getVisibleSize().height;
+  const float oy = visible::bottom();
+  const float top = visible::top();
   const engine::Color3B red{255, 0, 0};
 
   auto background = engine::Sprite::create("black_bg.png");

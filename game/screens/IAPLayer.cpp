@@ -14,10 +14,10 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/VisibleArea.h"
-#include "game/screens/ImageButton.h"
 #include "game/screens/IntroLayer.h"
-#include "game/screens/Picture.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/prompts/ExchangeConfirmLayer.h"
 
 namespace quillop {
@@ -37,7 +37,7 @@ IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
   const engine::Size viewSize(visible::width(), visible::height() - 2 * visible::safeInset());
   rowScale = visible::fitScale(kRowsWidth);
 
-  addPicture(*this, "store_bg.png", {320, 568});
+  addSprite(*this, {.file = "store_bg.png", .position = {320, 568}});
 
   auto rows = engine::Node::create();
   rows->setContentSize({viewSize.width, kListHeight * rowScale});
@@ -45,23 +45,23 @@ IAPLayer::IAPLayer(float targetOffset) : targetOffset(targetOffset) {
   list->setScale(rowScale);
   list->setPosition(viewSize.width / 2 - 320 * rowScale, 0);
   rows->addChild(list);
-  addPicture(*list, "store_head.png", {290, 2130});
-  addPicture(*list, "store_key_bg.png", {520, 2150});
-  addPicture(*list, "store_coin_bg.png", {521, 2080});
+  addSprite(*list, {.file = "store_head.png", .position = {290, 2130}});
+  addSprite(*list, {.file = "store_key_bg.png", .position = {520, 2150}});
+  addSprite(*list, {.file = "store_coin_bg.png", .position = {521, 2080}});
   balances.addTo(*list, {545, 2148}, {545, 2078});
 
   // What keys and coins are for, in the long stretch between the balances
   // and the rows.
-  addPicture(*list, "store_coin_use.png", {320, 1500});
-  addPicture(*list, "shop_key_use.png", {320, 1040});
-  addPicture(*list, "store_line.png", {320, 690});
-  addPicture(*list, "store_share.png", {190, 590});
+  addSprite(*list, {.file = "store_coin_use.png", .position = {320, 1500}});
+  addSprite(*list, {.file = "shop_key_use.png", .position = {320, 1040}});
+  addSprite(*list, {.file = "store_line.png", .position = {320, 690}});
+  addSprite(*list, {.file = "store_share.png", .position = {190, 590}});
   addRowText(*list, "give_me_five", 24, {270, 60}, {510, 530});
-  addPicture(*list, "store_line.png", {320, 480});
-  addPicture(*list, "store_exchange.png", {190, 370});
+  addSprite(*list, {.file = "store_line.png", .position = {320, 480}});
+  addSprite(*list, {.file = "store_exchange.png", .position = {190, 370}});
   addRowText(*list, "exchange_tips", 24, {270, 60}, {504, 320});
-  addPicture(*list, "store_line.png", {320, 270});
-  addPicture(*list, "store_coin_key.png", {190, 160});
+  addSprite(*list, {.file = "store_line.png", .position = {320, 270}});
+  addSprite(*list, {.file = "store_coin_key.png", .position = {190, 160}});
   addRowText(*list, "coin_key_exchange", 24, {270, 60}, {504, 110});
 
   // Dragging the list presses none of its buttons.
@@ -98,13 +98,12 @@ void IAPLayer::onEnter() {
 }
 
 void IAPLayer::showGuide() {
-  const engine::Director& director = engine::Director::shared();
-  const float bottom = director.getVisibleOrigin().y;
-  const float top = bottom + director.getVisibleSize().height;
+  const float bottom = visible::bottom();
+  const float top = visible::top();
 
   auto guideImage = engine::Sprite::create("guide_bg.png");
-  addPicture(*guideImage, "guide_arrow_up.png", {320, 568});
-  engine::Sprite* finger = addPicture(*guideImage, "guide_finger_up.png", {340, 568});
+  addSprite(*guideImage, {.file = "guide_arrow_up.png", .position = {320, 568}});
+  engine::Sprite* finger = addSprite(*guideImage, {.file = "guide_finger_up.png", .position = {340, 568}});
   finger->setScale(2.0f);
   finger->runAction(engine::Sequence::create({
       engine::ScaleTo::create(0.3f, 1.0f),

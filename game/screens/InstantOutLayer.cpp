@@ -11,6 +11,7 @@
 #include "game/framework/VisibleArea.h"
 #include "game/framework/VisibleRow.h"
 #include "game/screens/MenuLayer.h"
+#include "game/framework/SpriteDef.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/SkipOffer.h"
 
@@ -32,7 +33,7 @@ InstantOutLayer::InstantOutLayer(int type) : instantOutType(type) {
   const float oy = buttonsBottom();
   const float top = visible::safeTop();
 
-  addSprite(this, "fall_bg.png", {320, 568});
+  addSprite(*this, {.file = "fall_bg.png", .position = {320, 568}});
   auto retry = imageButton("replay_button.png", {470, oy + 75}, [this](engine::MenuItem* s) { retryMenuClicked(s); });
   auto skip = imageButton("skip_button.png", {170, oy + 75}, [this](engine::MenuItem* s) { skipMenuClicked(s); });
   retryButton = retry.get();

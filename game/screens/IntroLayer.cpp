@@ -16,7 +16,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/VisibleArea.h"
 #include "game/framework/VisibleRow.h"
-#include "game/screens/ImageButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/ShareCapture.h"
 #include "game/screens/ShopLayer.h"
 #include "game/screens/prompts/WelcomeLayer.h"

@@ -18,7 +18,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/VisibleArea.h"
 #include "game/framework/VisibleRow.h"
-#include "game/screens/ImageButton.h"
+#include "game/screens/ScreenParts.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/prompts/ArcadeContinueLayer.h"
 

@@ -9,6 +9,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 namespace {
@@ -21,10 +22,7 @@ const char* const kPageControlTimer = "page_control";
 }  // namespace
 
 PagedListLayer::PagedListLayer()
-    : ox(engine::Director::shared().getVisibleOrigin().x),
-      oy(engine::Director::shared().getVisibleOrigin().y),
-      top(oy + engine::Director::shared().getVisibleSize().height),
-      layout(ListLayout::forVisibleHeight(engine::Director::shared().getVisibleSize().height)) {}
+    : ox(visible::left()), oy(visible::bottom()), top(visible::top()), layout(ListLayout::forVisibleHeight(visible::height())) {}
 
 float PagedListLayer::indicatorTop(float indicatorY) {
   return indicatorY + engine::Sprite::create("rank_page_1.png")->getContentSize().height / 2;

@@ -4,10 +4,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/VisibleArea.h"
-#include "game/screens/ImageButton.h"
 #include "game/screens/IntroLayer.h"
-#include "game/screens/Picture.h"
+#include "game/screens/ScreenParts.h"
 
 namespace quillop {
 namespace {
@@ -25,12 +25,12 @@ ShopLayer::ShopLayer() {
   // The visible bottom in the shop's own points, once it is shrunk about the top.
   const float bottom = top - (top - visible::bottom()) / fit;
 
-  addPicture(*this, "store_bg.png", {320, 568});
+  addSprite(*this, {.file = "store_bg.png", .position = {320, 568}});
   auto shop = engine::Node::create();
   addChild(shop);
-  addPicture(*shop, "store_head.png", {290, top - 100});
-  addPicture(*shop, "store_key_bg.png", {520, top - 80});
-  addPicture(*shop, "store_coin_bg.png", {521, top - 160});
+  addSprite(*shop, {.file = "store_head.png", .position = {290, top - 100}});
+  addSprite(*shop, {.file = "store_key_bg.png", .position = {520, top - 80}});
+  addSprite(*shop, {.file = "store_coin_bg.png", .position = {521, top - 160}});
   balances.addTo(*shop, {545, top - 80}, {545, top - 160});
 
   auto menu = engine::Menu::create({
@@ -39,10 +39,10 @@ ShopLayer::ShopLayer() {
   });
   menu->setPosition(0, 0);
   shop->addChild(menu);
-  addPicture(*shop, "store_coin_key.png", {190, top - 330});
+  addSprite(*shop, {.file = "store_coin_key.png", .position = {190, top - 330}});
   addRowText(*shop, "coin_key_exchange", 23, {270, 80}, {490, top - 400});
   // What a key buys, in the room left below the exchange.
-  addPicture(*shop, "shop_key_use.png", {320, (top - 460 + bottom) / 2});
+  addSprite(*shop, {.file = "shop_key_use.png", .position = {320, (top - 460 + bottom) / 2}});
 
   shop->setScale(fit);
   shop->setPosition(engine::Vec2(320, top) * (1 - fit));

@@ -21,6 +21,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/VisibleArea.h"
 #include "game/framework/VisibleRow.h"
+#include "game/framework/SpriteDef.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/ShareCapture.h"
 
@@ -70,16 +71,15 @@ engine::RefPtr<engine::Scene> WinLayer::scene(bool newRecord) {
 }
 
 WinLayer::WinLayer() {
-  const engine::Director& director = engine::Director::shared();
-  const float oy = director.getVisibleOrigin().y;
+  const float oy = visible::bottom();
   const float top = visible::safeTop();
   const Level& level = LevelManager::sharedLevelManager()->currentLevel;
 
-  addSprite(this, "green_bg.png", {320, 568});
-  engine::Node* header = addSprite(this, "win_level_bg.png", {400, top - 75});
-  engine::Node* frame = addSprite(this, "television.png", {400, top - 78});
+  addSprite(*this, {.file = "green_bg.png", .position = {320, 568}});
+  engine::Node* header = addSprite(*this, {.file = "win_level_bg.png", .position = {400, top - 75}});
+  engine::Node* frame = addSprite(*this, {.file = "television.png", .position = {400, top - 78}});
   frame->setScale(0.6f);
-  levelIcon = addSprite(this, iconFile(level), {400, top - 75});
+  levelIcon = addSprite(*this, {.file = iconFile(level), .position = {400, top - 75}});
   levelIcon->setScale(0.6f);
 
   auto share = imageButton("share_hg.png", {320, oy + 170}, [this](engine::MenuItem* s) { shareMenuClicked(s); });
@@ -95,28 +95,28 @@ WinLayer::WinLayer() {
   // where they are wider than the screen.
   auto panels = engine::Node::create();
   addChild(panels);
-  engine::Node* worldPanel = addSprite(panels.get(), "win_world_bg.png", {320, 808});
+  engine::Node* worldPanel = addSprite(*panels, {.file = "win_world_bg.png", .position = {320, 808}});
   worldScoreLabel = addLabel(panels.get(), kScoreSize, {495, 803}, {1, 0.5f});
   worldUnitLabel = addLabel(panels.get(), kUnitSize, {510, 783}, {0, 0.5f});
-  engine::Node* ownPanel = addSprite(panels.get(), "win_me_bg.png", {320, 643});
-  engine::Node* friendPanel = addSprite(panels.get(), "win_friend_bg.png", {320, 488});
+  engine::Node* ownPanel = addSprite(*panels, {.file = "win_me_bg.png", .position = {320, 643}});
+  engine::Node* friendPanel = addSprite(*panels, {.file = "win_friend_bg.png", .position = {320, 488}});
   const float fit = visible::fitScale(worldPanel->getContentSize().width + 2 * kPanelMargin);
   panels->setScale(fit);
   panels->setPosition(engine::Vec2(320, 643) * (1 - fit));
 
   // The banner stands clear above the share button.
-  engine::Node* banner = addSprite(this, spriteFromLanguageFolder("win_zh_show.png"), {320, oy + 285});
+  engine::Node* banner = addSprite(*this, spriteFromLanguageFolder("win_zh_show.png"), {.position = {320, oy + 285}});
   banner->setPositionY(std::max(oy + 285, share->boundingBox().maxY() + kBannerGap + banner->getContentSize().height / 2));
   auto blink = engine::Sequence::create({engine::DelayTime::create(0.2f), engine::Hide::create(),
                                          engine::DelayTime::create(0.12f), engine::Show::create()});
   banner->runAction(engine::Repeat::create(blink, 3));
-  const engine::Node* strip = addSprite(this, spriteFromLanguageFolder("win_zh_ad.png"), {320, oy + 48});
+  const engine::Node* strip = addSprite(*this, spriteFromLanguageFolder("win_zh_ad.png"), {.position = {320, oy + 48}});
 
   myScoreLabel = addLabel(panels.get(), kScoreSize, {495, 643}, {1, 0.5f});
   myUnitLabel = addLabel(panels.get(), kUnitSize, {510, 628}, {0, 0.5f});
   refreshScore();
 
-  if (director.getVisibleSize().height < kShortScreenHeight) {
+  if (visible::height() < kShortScreenHeight) {
     const std::vector<std::pair<engine::Node*, float>> lowered = {
         {worldPanel, 30}, {worldScoreLabel, 30}, {worldUnitLabel, 30}, {ownPanel, 20},
         {myScoreLabel, 20}, {myUnitLabel, 20},   {share.get(), 20}};

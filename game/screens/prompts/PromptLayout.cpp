@@ -4,7 +4,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/VisibleArea.h"
-#include "game/screens/ImageButton.h"
+#include "game/screens/ScreenParts.h"
 
 namespace quillop::prompt {
 namespace {

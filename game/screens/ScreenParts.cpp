@@ -1,4 +1,4 @@
-#include "game/screens/ImageButton.h"
+#include "game/screens/ScreenParts.h"
 
 #include "engine/scene/MenuItemImage.h"
 
