@@ -54,9 +54,7 @@ void FrameworkTest::useLevel(const std::string& name, int buttonCount, std::vect
 void FrameworkTest::useCatalogueLevel(const std::string& name) {
   Common::saveDataByKeyValue("level_" + name + "_launch", "1");
   LevelManager* levels = LevelManager::sharedLevelManager();
-  for (size_t position = 0; position < levels->levels.size(); ++position) {
-    if (levels->levels[position].name == name) levels->setCurrentLevel(static_cast<int>(position));
-  }
+  ASSERT_TRUE(levels->setCurrentLevelNamed(name));
   ASSERT_EQ(levels->currentLevel.name, name);
 }
 

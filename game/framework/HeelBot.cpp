@@ -1,0 +1,37 @@
+#include "game/framework/HeelBot.h"
+
+namespace quillop {
+namespace {
+// A press lands at the start of the next step.
+constexpr float kPressLatency = 1.0f / 60;
+}  // namespace
+
+bool HeelBot::step(float dt, bool ready, float hammer, const std::vector<double>& aims) {
+  const float velocity = lastHammer < 0 || dt <= 0 ? 0 : (hammer - lastHammer) / dt;
+  lastHammer = hammer;
+  if (!ready) {
+    readyFor = 0;
+    return false;
+  }
+  readyFor += dt;
+  if (readyFor < skill_.lookSeconds || velocity == 0) return false;
+  if (!hasWaver) {
+    std::normal_distribution<float> spread(0, skill_.timingSpreadSeconds);
+    waver = spread(random);
+    hasWaver = true;
+  }
+  // Where the blow would land if pressed now, and if pressed a step later.
+  const double now = hammer + velocity * (kPressLatency + waver);
+  const double next = now + velocity * dt;
+  for (double aim : aims) {
+    if ((now - aim) * (next - aim) <= 0) {
+      hasWaver = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeelBot::reset() { *this = HeelBot(seed_, skill_); }
+
+}  // namespace quillop
