@@ -25,7 +25,7 @@ using quillop::LevelLayer;
 LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
   quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
-  levels->setCurrentLevel(levels->positionOfLevel(name));
+  levels->setCurrentLevelNamed(name);
   engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
   session.driver().step();
   auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
@@ -61,6 +61,7 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_7, std::string("7"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_15, std::string("15"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_16, std::string("16"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_18, std::string("18"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_22, std::string("22"))->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -1,10 +1,6 @@
 #include "game/framework/HeelBot.h"
 
 namespace quillop {
-namespace {
-// A press lands at the start of the next step.
-constexpr float kPressLatency = 1.0f / 60;
-}  // namespace
 
 bool HeelBot::step(float dt, bool ready, float hammer, const std::vector<double>& aims) {
   const float velocity = lastHammer < 0 || dt <= 0 ? 0 : (hammer - lastHammer) / dt;
@@ -20,8 +16,9 @@ bool HeelBot::step(float dt, bool ready, float hammer, const std::vector<double>
     waver = spread(random);
     hasWaver = true;
   }
-  // Where the blow would land if pressed now, and if pressed a step later.
-  const double now = hammer + velocity * (kPressLatency + waver);
+  // Where the blow would land if pressed now, and if pressed a step later; a
+  // press lands before the hammer moves on.
+  const double now = hammer + velocity * waver;
   const double next = now + velocity * dt;
   for (double aim : aims) {
     if ((now - aim) * (next - aim) <= 0) {

@@ -37,10 +37,39 @@ class HeelStackTest : public LevelTest<Layer, Name> {
     for (size_t k = 0; k < this->game->stack().size(); ++k) out.push_back(this->game->rotationOf(k));
     return out;
   }
+  // Knocks the heels out from the bottom and returns as the last one flies,
+  // before the foot lands on the floor.
+  void clearTheStack() {
+    while (this->game->stack().size() > 1) blowAt(middleOf(0));
+    holdHammerAt(middleOf(0));
+    this->press(0);
+    ASSERT_TRUE(this->stepUntil([this] { return this->game->stack().empty(); }, 60));
+  }
   // The blow height of heel k's middle.
   float middleOf(int k) const {
     const float height = this->game->numbers().heelHeight;
     return static_cast<float>(HeelStackLayer::kLowestBlow) + height * static_cast<float>(k) + height / 2;
+  }
+};
+
+// A first blow at height h on the untouched stack: the heels left, their
+// rotations, and whether it landed on the foot.
+struct BlowCase {
+  float h;
+  size_t heelsLeft;
+  std::vector<int> rotations;
+  bool hitsFoot;
+};
+
+template <class Layer, int Name>
+class FirstBlowTest : public HeelStackTest<Layer, Name>, public ::testing::WithParamInterface<BlowCase> {
+ protected:
+  void blowLandsInItsZone() {
+    this->startRiding();
+    this->blowAt(this->GetParam().h);
+    EXPECT_EQ(this->game->stack().size(), this->GetParam().heelsLeft);
+    EXPECT_EQ(this->rotations(), this->GetParam().rotations);
+    EXPECT_EQ(this->sound->wasStarted("level_7_hit_foot.mp3"), this->GetParam().hitsFoot);
   }
 };
 

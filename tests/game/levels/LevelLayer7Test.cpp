@@ -43,22 +43,11 @@ TEST_F(LevelLayer7Test, TheHammerRidesOnlyAfterTheTwoSecondOpening) {
 }
 
 // What a first blow at height h does to the untouched stack.
-struct BlowCase {
-  float h;
-  size_t heelsLeft;
-  std::vector<int> rotations;
-  bool hitsFoot;
-};
+using testing::BlowCase;
 
-class FirstBlow : public LevelLayer7Test, public ::testing::WithParamInterface<BlowCase> {};
+class FirstBlow : public testing::FirstBlowTest<LevelLayer7, 7> {};
 
-TEST_P(FirstBlow, LandsInItsZone) {
-  startRiding();
-  blowAt(GetParam().h);
-  EXPECT_EQ(game->stack().size(), GetParam().heelsLeft);
-  EXPECT_EQ(rotations(), GetParam().rotations);
-  EXPECT_EQ(sound->wasStarted("level_7_hit_foot.mp3"), GetParam().hitsFoot);
-}
+TEST_P(FirstBlow, LandsInItsZone) { blowLandsInItsZone(); }
 
 // Limits are 345 + j 98 / 3; each belongs to the zone below it. The foot
 // stands at 525, so blows above 695 hit it.
@@ -158,8 +147,7 @@ TEST_F(LevelLayer7Test, ATapWhileTheBlowIsStillResolvingDoesNothing) {
 
 TEST_F(LevelLayer7Test, ClearingTheStackStopsTheClockAndHandsTheWholeSecondsOver) {
   startRiding();
-  for (int heel = 0; heel < 3; ++heel) blowAt(middleOf(0));
-  ASSERT_TRUE(game->stack().empty());
+  clearTheStack();
   const int units = game->clockUnits();
   driver.wait(0.5f);
   EXPECT_EQ(game->clockUnits(), units);
@@ -169,9 +157,12 @@ TEST_F(LevelLayer7Test, ClearingTheStackStopsTheClockAndHandsTheWholeSecondsOver
 
 TEST_F(LevelLayer7Test, OnceTheStackIsClearedTheHammerSwingsNoMore) {
   startRiding();
-  for (int heel = 0; heel < 3; ++heel) blowAt(middleOf(0));
+  clearTheStack();
+  // The foot lands at 231 within 0.2 s; a blow at 600 would land on it.
+  driver.wait(0.3f);
+  ASSERT_EQ(game->foot()->getPositionY(), 231);
   EXPECT_FALSE(game->hitAllowed());
-  // The foot now stands at 231: this blow would otherwise land on it.
+  ASSERT_EQ(tally(), nullptr);
   holdHammerAt(600);
   press(0);
   ASSERT_TRUE(reachTally(60));

@@ -23,14 +23,14 @@ from svgfiles import HIGHLIGHT, INK, svg, write_image
 SKIN, SKIN_SHADE, SKIN_DEEP = "#F8C9A0", "#E0A877", "#A86B4A"
 
 
-def heel(level, width, height):
+def heel(level, width, height, fill, shade):
     # A block heel: wider at the top where it meets the sole, a strap over the
     # middle third.
     inset = width * 0.12
     third = height / 3
     body = f'''  <path d="M4 4 H{width - 4} L{width - 4 - inset} {height - 4} H{4 + inset} Z"
-        fill="#FF7EB6" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
-  <path d="M{width * 0.62} 6 H{width - 8} L{width - 6 - inset} {height - 6} H{width * 0.7} Z" fill="#D9659A"/>
+        fill="{fill}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M{width * 0.62} 6 H{width - 8} L{width - 6 - inset} {height - 6} H{width * 0.7} Z" fill="{shade}"/>
   <rect x="{4 + inset * 0.5}" y="{third}" width="{width - 8 - inset}" height="{third}" fill="#FFD23F"
         stroke="{INK}" stroke-width="3"/>
   <rect x="{4 + inset * 0.5 + 4}" y="{third + 3}" width="{width * 0.35}" height="{third * 0.3}" {HIGHLIGHT}/>
@@ -106,11 +106,11 @@ def air(level, width, height):
     write_image(f"level_{level}_air", svg(width, height, body, f"level {level} puff where the foot lands"))
 
 
-def skirt(level, width, height):
+def skirt(level, width, height, fill, shade):
     frills = " ".join(f"a {width / 16:.1f} 18 0 0 1 {-width / 8:.1f} 0" for _ in range(8))
     body = f'''  <path d="M{width * 0.18} 0 H{width * 0.82} L{width - 6} {height - 30} {frills} Z"
-        fill="#A55EEA" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
-  <path d="M{width * 0.6} 0 H{width * 0.82} L{width - 6} {height - 30} H{width * 0.75} Z" fill="#8449BB"/>
+        fill="{fill}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M{width * 0.6} 0 H{width * 0.82} L{width - 6} {height - 30} H{width * 0.75} Z" fill="{shade}"/>
   <path d="M{width * 0.08} {height - 50} H{width * 0.92}" stroke="#FFD23F" stroke-width="8"/>
   <path d="M{width * 0.25} 8 L{width * 0.16} {height - 60}" stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="16"
         stroke-linecap="round"/>'''
@@ -124,13 +124,13 @@ def foot_flash():
     write_image("level_7_hit_foot", svg(120, 120, body, "a blow on the foot: a red flash"))
 
 
-# Per level: heel, foot (width, height), mallet (width, height, face x, head
+# Per level (colours from its icon): heel, foot (width, height), mallet (width, height, face x, head
 # y, head width and height), spark, puff and hem sizes.
 LEVELS = {
-    7: dict(heel=(220, 98), foot=(380, 570), hammer=(370, 170, 185 + 168, 112, 120, 86), star=96,
-            air=(130, 70), skirt=(470, 460)),
-    15: dict(heel=(180, 54), foot=(360, 560), hammer=(260, 160, 130 + 52, 118, 92, 56), star=80,
-             air=(110, 60), skirt=(440, 460)),
+    7: dict(heel=(220, 98, "#FF7EB6", "#D9659A"), foot=(380, 570), hammer=(370, 170, 185 + 168, 112, 120, 86), star=96,
+            air=(130, 70), skirt=(470, 460, "#A55EEA", "#8449BB")),
+    15: dict(heel=(180, 54, "#26C6DA", "#1E9EAE"), foot=(360, 560), hammer=(260, 160, 130 + 52, 118, 92, 56), star=80,
+             air=(110, 60), skirt=(440, 460, "#FF9F43", "#D98236")),
 }
 
 for level, sizes in LEVELS.items():
