@@ -60,6 +60,7 @@ void BM_LevelStep(benchmark::State& state, const std::string& name) {
 BENCHMARK_CAPTURE(BM_LevelStep, level_1, std::string("1"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_7, std::string("7"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_8, std::string("8"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_15, std::string("15"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_16, std::string("16"))->Unit(benchmark::kMicrosecond)->Iterations(3000);

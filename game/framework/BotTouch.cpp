@@ -6,11 +6,14 @@
 namespace quillop {
 
 void tapLikeAFinger(const engine::Sprite& button, int finger) {
-  const engine::Vec2 centre =
-      button.convertToWorldSpace({button.getContentSize().width / 2, button.getContentSize().height / 2});
+  tapLikeAFingerAt(button.convertToWorldSpace({button.getContentSize().width / 2, button.getContentSize().height / 2}),
+                   finger);
+}
+
+void tapLikeAFingerAt(engine::Vec2 point, int finger) {
   auto& touches = engine::Director::shared().touchDispatcher();
-  touches.queue(engine::TouchPhase::Began, {{finger, centre}});
-  touches.queue(engine::TouchPhase::Ended, {{finger, centre}});
+  touches.queue(engine::TouchPhase::Began, {{finger, point}});
+  touches.queue(engine::TouchPhase::Ended, {{finger, point}});
 }
 
 }  // namespace quillop

@@ -1,4 +1,4 @@
-// Bots press bottom buttons through the touch dispatcher, as a finger would,
+// Bots press bottom buttons or touch the screen through the touch dispatcher, as a finger would,
 // so that their taps go through the same routing as a player's.
 #pragma once
 
@@ -8,5 +8,7 @@ namespace quillop {
 
 // Queues a finger down and up at the centre of `button` for the next steps.
 void tapLikeAFinger(const engine::Sprite& button, int finger);
+// Queues a finger down and up at a point of the screen (world space).
+void tapLikeAFingerAt(engine::Vec2 point, int finger);
 
 }  // namespace quillop
