@@ -10,10 +10,10 @@ bool HeelBot::step(float dt, bool ready, float hammer, const std::vector<double>
     return false;
   }
   readyFor += dt;
-  if (readyFor < skill_.lookSeconds || velocity == 0) return false;
+  if (readyFor < skill().lookSeconds || velocity == 0) return false;
   if (!hasWaver) {
-    std::normal_distribution<float> spread(0, skill_.timingSpreadSeconds);
-    waver = spread(random);
+    std::normal_distribution<float> spread(0, skill().timingSpreadSeconds);
+    waver = spread(random());
     hasWaver = true;
   }
   // Where the blow would land if pressed now, and if pressed a step later; a
@@ -29,6 +29,12 @@ bool HeelBot::step(float dt, bool ready, float hammer, const std::vector<double>
   return false;
 }
 
-void HeelBot::reset() { *this = HeelBot(seed_, skill_); }
+void HeelBot::reset() {
+  readyFor = 0;
+  lastHammer = -1;
+  hasWaver = false;
+  waver = 0;
+  restartStream();
+}
 
 }  // namespace quillop

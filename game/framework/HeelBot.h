@@ -5,41 +5,34 @@
 // speed turns into blows that land off the aimed height.
 #pragma once
 
-#include <random>
 #include <vector>
+
+#include "game/framework/SkilledBot.h"
 
 namespace quillop {
 
-class HeelBot {
- public:
-  struct Skill {
-    // Standard deviation of the moment of the press, in seconds.
-    float timingSpreadSeconds = 0.012f;
-    // Seconds from taps counting again to the first press it considers.
-    float lookSeconds = 0.3f;
-  };
+struct HeelBotSkill {
+  // Standard deviation of the moment of the press, in seconds.
+  float timingSpreadSeconds = 0.012f;
+  // Seconds from taps counting again to the first press it considers.
+  float lookSeconds = 0.3f;
+};
 
-  HeelBot(unsigned seed, Skill skill) : seed_(seed), skill_(skill) {}
+class HeelBot : public SkilledBot<HeelBotSkill> {
+ public:
+  using Skill = HeelBotSkill;
+  using SkilledBot::SkilledBot;
 
   // Advances by dt seeing whether a tap would swing, the hammer's height and
   // the heights worth hitting; true when it presses now.
   bool step(float dt, bool ready, float hammer, const std::vector<double>& aims);
   void reset();
-  // Another player: a new skill and a stream of its own from `seed`.
-  void setSkill(Skill skill, unsigned seed) {
-    skill_ = skill;
-    seed_ = seed;
-    reset();
-  }
 
  private:
-  unsigned seed_;
-  Skill skill_;
   float readyFor = 0;
   float lastHammer = -1;
   bool hasWaver = false;
   float waver = 0;
-  std::minstd_rand random{seed_};
 };
 
 }  // namespace quillop

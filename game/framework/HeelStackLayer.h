@@ -81,7 +81,10 @@ class HeelStackLayer : public LevelLayer {
   int clockUnits() const { return score; }
   const std::string& secondsText() const { return scoreLabel->getString(); }
   const std::string& hundredthsText() const { return subLabel->getString(); }
-  void setBotSkill(HeelBot::Skill skill, unsigned seed) { bot.setSkill(skill, seed); }
+  void setBotSkill(HeelBot::Skill skill, unsigned seed) {
+    bot.setSkill(skill, seed);
+    bot.reset();
+  }
 
  private:
   // Zones of blow heights: heel k's lower, middle and upper thirds, or above

@@ -8,14 +8,17 @@ std::optional<engine::Vec2> ArrowBot::step(float dt, bool arrowFlying, std::opti
     return std::nullopt;
   }
   idleFor += dt;
-  if (idleFor < skill_.secondsBetweenThrows) return std::nullopt;
+  if (idleFor < skill().secondsBetweenThrows) return std::nullopt;
   idleFor = 0;
-  std::normal_distribution<float> wander(0, skill_.aimSpreadPoints);
-  const float dx = wander(random);
-  const float dy = wander(random);
+  std::normal_distribution<float> wander(0, skill().aimSpreadPoints);
+  const float dx = wander(random());
+  const float dy = wander(random());
   return engine::Vec2(aim->x + dx, aim->y + dy);
 }
 
-void ArrowBot::reset() { *this = ArrowBot(seed_, skill_); }
+void ArrowBot::reset() {
+  idleFor = 0;
+  restartStream();
+}
 
 }  // namespace quillop

@@ -57,7 +57,10 @@ class LevelLayer8 : public LevelLayer {
   const RoundBanner& banner() const { return roundBanner; }
   // Arrows still flying towards the board.
   int arrowsInFlight() const { return flying; }
-  void setBotSkill(ArrowBot::Skill skill, unsigned seed) { bot.setSkill(skill, seed); }
+  void setBotSkill(ArrowBot::Skill skill, unsigned seed) {
+    bot.setSkill(skill, seed);
+    bot.reset();
+  }
 
  private:
   void hitKid();
