@@ -179,6 +179,15 @@ TEST_F(LevelLayer7Test, TheClockShowsSecondsAndHundredthsFromBeforeEachTick) {
   EXPECT_EQ(game->clockUnits(), 259 * 31);
 }
 
+TEST_F(LevelLayer7Test, TheClockRunningPast999SecondsLosesOnTime) {
+  startRiding();
+  while (game->clockUnits() < 999000) game->refreshScoreLabel();
+  EXPECT_EQ(game->secondsText(), "998") << "the last tick shown";
+  game->refreshScoreLabel();
+  ASSERT_TRUE(reachInstantOut(60 * 4));
+  EXPECT_EQ(instantOut()->instantOutType, InstantOutTimeout);
+}
+
 TEST_F(LevelLayer7Test, ARestartInTheMiddleOfASwingResolvesNoBlow) {
   startRiding();
   holdHammerAt(middleOf(0));
