@@ -25,6 +25,8 @@ using quillop::LevelLayer;
 LevelLayer* openLevel(headless::ScriptSession& session, const std::string& name) {
   quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
   quillop::LevelManager::sharedLevelManager()->setCurrentLevelNamed(name);
+  quillop::LevelManager* levels = quillop::LevelManager::sharedLevelManager();
+  levels->setCurrentLevelNamed(name);
   engine::Director::shared().replaceScene(quillop::makeScene("LevelLayer" + name));
   session.driver().step();
   auto* level = dynamic_cast<LevelLayer*>(session.runningScene()->getChildren().front().get());
@@ -61,12 +63,15 @@ BENCHMARK_CAPTURE(BM_LevelStep, level_2, std::string("2"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_LevelStep, level_3, std::string("3"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_4, std::string("4"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_6, std::string("6"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_7, std::string("7"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_8, std::string("8"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_9, std::string("9"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_10, std::string("10"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_11, std::string("11"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_12, std::string("12"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_13, std::string("13"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_14, std::string("14"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_CAPTURE(BM_LevelStep, level_15, std::string("15"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_16, std::string("16"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_18, std::string("18"))->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK_CAPTURE(BM_LevelStep, level_19, std::string("19"))->Unit(benchmark::kMicrosecond)->Iterations(3000);

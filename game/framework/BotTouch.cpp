@@ -12,10 +12,13 @@ engine::TouchDispatcher& touches() { return engine::Director::shared().touchDisp
 }  // namespace
 
 void tapLikeAFinger(const engine::Sprite& button, int finger) {
-  const engine::Vec2 centre =
-      button.convertToWorldSpace({button.getContentSize().width / 2, button.getContentSize().height / 2});
-  touches().queue(engine::TouchPhase::Began, {{finger, centre}});
-  touches().queue(engine::TouchPhase::Ended, {{finger, centre}});
+  tapLikeAFingerAt(button.convertToWorldSpace({button.getContentSize().width / 2, button.getContentSize().height / 2}),
+                   finger);
+}
+
+void tapLikeAFingerAt(engine::Vec2 point, int finger) {
+  touches().queue(engine::TouchPhase::Began, {{finger, point}});
+  touches().queue(engine::TouchPhase::Ended, {{finger, point}});
 }
 
 void BotFinger::moveTo(engine::Vec2 point) {

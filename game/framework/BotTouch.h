@@ -1,5 +1,6 @@
-// Bots touch the screen through the touch dispatcher, as a finger would, so
-// that their touches go through the same routing as a player's.
+// Bots press bottom buttons or touch the screen through the touch dispatcher,
+// as a finger would, so that their touches go through the same routing as a
+// player's.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -9,6 +10,8 @@ namespace quillop {
 
 // Queues a finger down and up at the centre of `button` for the next steps.
 void tapLikeAFinger(const engine::Sprite& button, int finger);
+// Queues a finger down and up at a point of the screen (world space).
+void tapLikeAFingerAt(engine::Vec2 point, int finger);
 
 // A finger that stays on the screen and slides: the first move puts it down,
 // later ones drag it; each event arrives at the start of the next step.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,13 +244,23 @@ TEST_F(TallyScreen, AnArcadePassCountsTheStageAndLeavesTheStageRecordsAlone) {
   EXPECT_EQ(saved(keys::levelState(nameAt(1))), "");
 }
 
-// Level "15" is played outside the list; it grades seconds against 7 .. 25.
+// Level "15" is played outside the list; it grades seconds against its own
+// six thresholds, the best first.
 class UnlistedTally : public TallyScreen {
  protected:
   void openFifteen(const std::string& score) {
     ASSERT_TRUE(levels().setCurrentLevelNamed("15"));
     Director::shared().runWithScene(CalcScoreLayer::scene(score));
     driver.step();
+  }
+  // The time that exactly reaches grade `rank`, and one past the pass mark.
+  static std::string reaching(int rank) { return fifteen().scores.at(static_cast<size_t>(rank)); }
+  static std::string failing() { return std::to_string(std::stoi(fifteen().scores.back()) + 1); }
+  static const Level& fifteen() {
+    for (const Level& level : levels().unlistedLevels) {
+      if (level.name == "15") return level;
+    }
+    throw std::logic_error("no level 15 outside the list");
   }
   // Every saved key, decoded.
   static std::vector<std::string> savedKeys() {
@@ -263,9 +274,9 @@ TEST_F(UnlistedTally, KeepsOnlyItsOwnBestAndTheCoinsOfATopRank) {
   // Six top ranks on page 1 would open page 2 if the page rule ran.
   for (size_t i = 0; i < 6; ++i) save(keys::levelRank(nameAt(i)), "0");
   levels().isArcade = 1;
-  openFifteen("7");
+  openFifteen(reaching(0));
   EXPECT_EQ(levels().isArcade, 0);
-  EXPECT_EQ(saved(keys::levelScore("15")), "7");
+  EXPECT_EQ(saved(keys::levelScore("15")), reaching(0));
   EXPECT_EQ(saved(keys::levelRank("15")), "0");
   EXPECT_EQ(saved(keys::kCoinCount), "2");
   for (const std::string& key : savedKeys()) {
@@ -275,20 +286,20 @@ TEST_F(UnlistedTally, KeepsOnlyItsOwnBestAndTheCoinsOfATopRank) {
 }
 
 TEST_F(UnlistedTally, ABetterTimeReplacesTheBestAndAWorseOneDoesNot) {
-  save(keys::levelScore("15"), "12");
+  save(keys::levelScore("15"), reaching(3));
   save(keys::levelRank("15"), "3");
-  openFifteen("20");
-  EXPECT_EQ(saved(keys::levelScore("15")), "12");
+  openFifteen(reaching(4));
+  EXPECT_EQ(saved(keys::levelScore("15")), reaching(3));
   EXPECT_EQ(saved(keys::levelRank("15")), "3");
   EXPECT_FALSE(layer()->isNewRecord);
-  openFifteen("9");
-  EXPECT_EQ(saved(keys::levelScore("15")), "9");
+  openFifteen(reaching(1));
+  EXPECT_EQ(saved(keys::levelScore("15")), reaching(1));
   EXPECT_EQ(saved(keys::levelRank("15")), "1");
   EXPECT_TRUE(layer()->isNewRecord);
 }
 
 TEST_F(UnlistedTally, APassLeavesForTheWinScreenEvenWithTheArcadeFlagRaisedAfterwards) {
-  openFifteen("9");
+  openFifteen(reaching(2));
   levels().isArcade = 1;
   watch(kTallyStart + 8.2f);
   EXPECT_EQ(nextScreen, "WinLayer");
@@ -296,7 +307,7 @@ TEST_F(UnlistedTally, APassLeavesForTheWinScreenEvenWithTheArcadeFlagRaisedAfter
 }
 
 TEST_F(UnlistedTally, AFailStoresRankSixAndLeavesForTheFailScreen) {
-  openFifteen("40");
+  openFifteen(failing());
   EXPECT_EQ(saved(keys::levelRank("15")), "6");
   watch(kTallyStart + 2.2f);
   EXPECT_EQ(nextScreen, "FailLayer");
