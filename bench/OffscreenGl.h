@@ -23,6 +23,8 @@ class OffscreenGl {
     sdl_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!sdl_) fail();
     engine_ = std::make_unique<engine::SdlRenderer>(sdl_);
+    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (!glFinish_) fail();
     engine_->setScreenRect({0, 0, width, height});
   }
   ~OffscreenGl() {
@@ -34,8 +36,12 @@ class OffscreenGl {
 
   SDL_Renderer* sdl() const { return sdl_; }
   engine::SdlRenderer& engine() { return *engine_; }
-  // Ends the frame and waits for the GL work, as a shown frame would.
-  void present() { SDL_RenderPresent(sdl_); }
+  // Ends the frame and waits until GL has drawn it: a hidden surface is never
+  // swapped, so presenting alone leaves the work queued.
+  void present() {
+    SDL_RenderPresent(sdl_);
+    glFinish_();
+  }
 
  private:
   [[noreturn]] static void fail() {
@@ -46,6 +52,7 @@ class OffscreenGl {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<engine::SdlRenderer> engine_;
+  void (*glFinish_)() = nullptr;
 };
 
 }  // namespace bench

@@ -25,6 +25,7 @@ SDL_Renderer* createGlRenderer(SDL_Window* window) {
 class SdlDisplay : public Display {
  public:
   static std::unique_ptr<Display> open(const std::string& title, int width, int height, Uint32 windowFlags) {
+    const bool hidden = (windowFlags & SDL_WINDOW_HIDDEN) != 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       log("no video: %s", SDL_GetError());
       return nullptr;
@@ -38,7 +39,9 @@ class SdlDisplay : public Display {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return nullptr;
     }
-    return std::unique_ptr<Display>(new SdlDisplay(window, sdl));
+    auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(window, sdl));
+    display->renderer_->setFlushesEachFrame(hidden);
+    return display;
   }
 
   ~SdlDisplay() override {

@@ -95,7 +95,17 @@ void SdlRenderer::beginFrame() {
   mapping_ = screenMapping_;
 }
 
-void SdlRenderer::endFrame() { flush(); }
+void SdlRenderer::endFrame() {
+  flush();
+  if (glFlush_) {
+    SDL_RenderFlush(sdl_);
+    glFlush_();
+  }
+}
+
+void SdlRenderer::setFlushesEachFrame(bool flushes) {
+  glFlush_ = flushes ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
+}
 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) {
   SDL_Texture* sdlTexture = texture ? textureFor(*texture, false) : nullptr;
@@ -150,9 +160,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  const auto& pixels = texture.pixels();
-  if (!asTarget && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
-    SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+  if (!asTarget) {
+    const auto& pixels = texture.pixels();
+    if (pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+      SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+    }
+    texture.releasePixels();
   }
   texture.setHandle(std::make_unique<SdlTextureHandle>(context_, made, asTarget));
   remember(texture, made);

@@ -1,7 +1,8 @@
 // The real back end: quads through SDL_RenderGeometry on SDL_Renderer's GL
 // driver, consecutive quads with the same texture and blend sent in one call.
 // Design points map to the device-screen rectangle with the no-border policy;
-// texture pixels are uploaded on first draw.
+// texture pixels are uploaded on first draw, and the texture's own copy is
+// let go then when it can make it again.
 #pragma once
 
 #include <cstddef>
@@ -41,6 +42,9 @@ class SdlRenderer : public Renderer {
   bool readScreenPixels(std::vector<uint8_t>& rgba);
 
   SDL_Renderer* sdl() const { return sdl_; }
+  // Hands each finished frame to GL at once. A hidden surface is never
+  // swapped, so without this its GL work (and what it holds) piles up.
+  void setFlushesEachFrame(bool flushes);
   // SDL_RenderGeometry calls made since the last beginFrame.
   size_t drawCalls() const { return drawCalls_; }
 
@@ -80,6 +84,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
   size_t drawCalls_ = 0;
+  void (*glFlush_)() = nullptr;
 };
 
 }  // namespace engine

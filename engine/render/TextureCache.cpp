@@ -5,6 +5,17 @@
 #include "engine/io/ImageDecoding.h"
 
 namespace engine {
+namespace {
+DecodedImage decodeFile(const std::string& path, const std::string& name) {
+  std::vector<uint8_t> bytes;
+  if (!FileUtils::readFileAtPath(path, bytes)) {
+    DecodedImage unread;
+    unread.error = "\"" + path + "\" could not be read";
+    return unread;
+  }
+  return decodeImage(bytes, name);
+}
+}  // namespace
 
 TextureCache& TextureCache::shared() {
   static TextureCache cache;
@@ -19,18 +30,15 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
   }
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
 
-  std::vector<uint8_t> bytes;
-  if (!FileUtils::readFileAtPath(path, bytes)) {
-    log("texture \"%s\" could not be read", path.c_str());
-    return nullptr;
-  }
-  DecodedImage image = decodeImage(bytes, name);
+  DecodedImage image = decodeFile(path, name);
   if (!image.ok()) {
     log("texture %s", image.error.c_str());
     return nullptr;
   }
   auto texture = Texture::createWithPixels(image.width, image.height, std::move(image.rgba), image.premultiplied);
   texture->setSourceName(name);
+  // Once uploaded, the file is where the pixels come from again.
+  texture->setPixelSource([path, name] { return decodeFile(path, name).rgba; });
   byPath_.emplace(path, texture);
   return texture;
 }

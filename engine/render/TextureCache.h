@@ -22,8 +22,8 @@ class TextureCache {
   void removeTexture(Texture* texture);
   void removeTextureForKey(const std::string& name);
   void removeAllTextures();
-  // Drops every uploaded copy so the renderer uploads again from the pixels
-  // kept here (after the GL context was lost).
+  // Drops every uploaded copy so the renderer uploads again, from the files
+  // (after the GL context was lost).
   void reloadAllTextures();
 
  private:

@@ -1,0 +1,187 @@
+// Per built mini-game, on the headless host:
+// - the longest game-thread step from the title card to "go", drawing on
+//   offscreen GL, so decoding and uploading are in it;
+// - the decoded size of every texture alive at "go", and how much of that is
+//   still held in main memory;
+// - how many times faster than real time its bot plays a round with the null
+//   renderer, timed from the play button to the tally.
+// Prints one row per level, median of the runs given as the first argument
+// (default 3); --list prints the built levels' names only.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "game/core/Common.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SceneRegistry.h"
+#include "game/framework/LevelLayer.h"
+#include "game/framework/ReadyLayer1.h"
+#include "game/framework/ReadyLayer2.h"
+#include "hosts/headless/game/GameCommands.h"
+#include "hosts/headless/runner/ScriptRunner.h"
+#include "hosts/headless/runner/ScriptSession.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kMiB = 1024.0 * 1024.0;
+// From the play button: the opening's ready and go take 1.91 s.
+constexpr int kStepsToGo = 2 * 60;
+constexpr int kPatienceSteps = 5 * 60;
+constexpr int kRoundCapSteps = 180 * 60;
+
+template <class T>
+T* runningLayer() {
+  engine::Scene* scene = engine::Director::shared().getRunningScene();
+  if (!scene) return nullptr;
+  for (const auto& child : scene->getChildren()) {
+    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> builtLevels() {
+  std::vector<std::string> names;
+  for (const auto& level : quillop::LevelManager::sharedLevelManager()->levels) {
+    if (quillop::isSceneRegistered("LevelLayer" + level.name)) names.push_back(level.name);
+  }
+  return names;
+}
+
+struct Session {
+  explicit Session(bool render) : session(discarded, runnerHooks(), "") {
+    if (render) session.renderEveryStep();
+    session.start();
+  }
+  static headless::HostHooks runnerHooks() {
+    headless::ScriptRunner runner;
+    headless::addGameCommands(runner);
+    return runner.hooks();
+  }
+  // Steps once and returns the step's game-thread time in seconds.
+  double timedStep() {
+    const auto start = Clock::now();
+    session.driver().step();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  void stepUntil(const std::function<bool()>& holds) {
+    for (int i = 0; i < kPatienceSteps && !holds(); ++i) longest = std::max(longest, timedStep());
+  }
+  // The title card of the level with its guide seen, stepped to the instruction card.
+  engine::Scene* openCard(const std::string& name) {
+    quillop::Common::saveDataByKeyValue("level_" + name + "_launch", "1");
+    auto* levels = quillop::LevelManager::sharedLevelManager();
+    levels->setCurrentLevel(levels->positionOfLevel(name));
+    auto& director = engine::Director::shared();
+    const auto start = Clock::now();
+    director.replaceScene(quillop::ReadyLayer1::scene(true));
+    director.applyPendingScene();
+    longest = std::chrono::duration<double>(Clock::now() - start).count();
+    stepUntil([] { return runningLayer<quillop::ReadyLayer2>() != nullptr; });
+    return runningLayer<quillop::ReadyLayer2>()->preparedScene();
+  }
+  void pressPlay(engine::Scene* game) {
+    engine::MenuItem* button = runningLayer<quillop::ReadyLayer2>()->playButton();
+    const engine::Vec2 centre(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    const engine::Vec2 at = button->convertToWorldSpace(centre);
+    session.driver().down(0, at);
+    longest = std::max(longest, timedStep());
+    session.driver().up(0, at);
+    longest = std::max(longest, timedStep());
+    stepUntil([game] { return engine::Director::shared().getRunningScene() == game; });
+  }
+
+  std::ostringstream discarded;
+  headless::ScriptSession session;
+  double longest = 0;
+};
+
+struct Figures {
+  double longestStepMs = 0;
+  double texelMiB = 0;
+  double copyMiB = 0;
+  double realTimeMultiple = 0;
+};
+
+void forgetTextures() {
+  engine::SpriteFrameCache::shared().removeAllSpriteFrames();
+  engine::TextureCache::shared().removeAllTextures();
+}
+
+Figures measureOpening(const std::string& name) {
+  Figures figures;
+  Session run(true);
+  forgetTextures();
+  engine::Scene* game = run.openCard(name);
+  run.pressPlay(game);
+  for (int i = 0; i < kStepsToGo; ++i) run.longest = std::max(run.longest, run.timedStep());
+  figures.longestStepMs = run.longest * 1000;
+  figures.texelMiB = static_cast<double>(engine::Texture::totalTexelBytes()) / kMiB;
+  figures.copyMiB = static_cast<double>(engine::Texture::totalPixelCopyBytes()) / kMiB;
+  return figures;
+}
+
+double measureRealTimeMultiple(const std::string& name) {
+  srand48(1);
+  Session run(false);
+  engine::Scene* game = run.openCard(name);
+  run.pressPlay(game);
+  runningLayer<quillop::LevelLayer>()->setBotEnabled(true);
+  int steps = 0;
+  const auto start = Clock::now();
+  while (steps < kRoundCapSteps && engine::Director::shared().getRunningScene() == game) {
+    run.session.driver().step();
+    ++steps;
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  return steps / 60.0 / wall;
+}
+
+template <class F>
+double median(int runs, F measure) {
+  std::vector<double> values;
+  for (int i = 0; i < runs; ++i) values.push_back(measure());
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool listOnly = argc > 1 && std::string(argv[1]) == "--list";
+  const int runs = argc > 1 && !listOnly ? std::max(1, std::atoi(argv[1])) : 3;
+  std::vector<std::string> levels;
+  {
+    Session catalogue(false);
+    levels = builtLevels();
+  }
+  if (listOnly) {
+    for (const auto& name : levels) std::printf("%s\n", name.c_str());
+    return 0;
+  }
+  std::printf("%6s %18s %14s %14s %14s\n", "level", "longest step ms", "textures MiB", "CPU copy MiB",
+              "x real time");
+  for (const std::string& name : levels) {
+    std::vector<Figures> all;
+    for (int i = 0; i < runs; ++i) all.push_back(measureOpening(name));
+    const auto mid = [&](double Figures::*field) {
+      std::vector<double> v;
+      for (const auto& f : all) v.push_back(f.*field);
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    const double multiple = median(runs, [&] { return measureRealTimeMultiple(name); });
+    std::printf("%6s %18.1f %14.1f %14.1f %14.0f\n", name.c_str(), mid(&Figures::longestStepMs),
+                mid(&Figures::texelMiB), mid(&Figures::copyMiB), multiple);
+  }
+  return 0;
+}

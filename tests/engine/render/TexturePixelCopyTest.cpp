@@ -1,0 +1,93 @@
+// Who keeps a copy of a texture's pixels in main memory once GL has them:
+// file textures let theirs go and read the file again when asked (a lost
+// context, a pixel read), made textures keep theirs, render targets never
+// make one on GL.
+#include <gtest/gtest.h>
+
+#include "../io/AssetFolder.h"
+#include "engine/render/Display.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr size_t kRgbaBytes = 4;
+
+class TexturePixelCopyTest : public AssetFolderTest {
+ protected:
+  static void SetUpTestSuite() { display = Display::openOffscreen(64, 64); }
+  static void TearDownTestSuite() {
+    Director::shared().reset();
+    display.reset();
+  }
+  void SetUp() override {
+    AssetFolderTest::SetUp();
+    ASSERT_NE(display, nullptr) << "offscreen GL display";
+    Director::shared().reset();
+    Director::shared().setRenderer(&display->renderer());
+  }
+  void TearDown() override {
+    Director::shared().reset();
+    AssetFolderTest::TearDown();
+  }
+
+  // The top-left pixel of the texture as drawn into a target.
+  static std::vector<uint8_t> drawnCorner(const RefPtr<Texture>& texture) {
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    auto target = RenderTarget::create(texture->getPixelsWide(), texture->getPixelsHigh());
+    target->beginWithClear(0, 0, 0, 0);
+    target->visit(*sprite);
+    auto pixel = target->readPixels(0, texture->getPixelsHigh() - 1, 1, 1);
+    target->end();
+    return pixel;
+  }
+
+  static inline std::unique_ptr<Display> display;
+};
+
+std::vector<uint8_t> opaque(int width, int height, uint8_t red) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {red, 40, 200, 255});
+  return rgba;
+}
+
+TEST_F(TexturePixelCopyTest, AFileTextureLetsItsPixelsGoOnceUploadedAndReadsTheFileAgain) {
+  writePng("pic.png", 8, 4, opaque(8, 4, 90));
+  const auto texture = TextureCache::shared().addImage("pic.png");
+  ASSERT_TRUE(texture);
+  const size_t held = Texture::totalPixelCopyBytes();
+
+  EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{90, 40, 200, 255}));
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held - 8 * 4 * kRgbaBytes);
+
+  // A lost context: the upload goes and comes back from the file.
+  TextureCache::shared().reloadAllTextures();
+  EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{90, 40, 200, 255}));
+  EXPECT_EQ(texture->pixels(), opaque(8, 4, 90)) << "asked for, the pixels are read again";
+}
+
+TEST_F(TexturePixelCopyTest, AMadeTextureKeepsItsPixelsAfterUpload) {
+  const auto texture = Texture::createWithPixels(2, 2, opaque(2, 2, 10), false);
+  const size_t held = Texture::totalPixelCopyBytes();
+  drawnCorner(texture);
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
+  texture->dropHandle();
+  EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{10, 40, 200, 255})) << "uploaded again from the copy";
+}
+
+TEST_F(TexturePixelCopyTest, ARenderTargetHoldsNoPixelCopy) {
+  const size_t held = Texture::totalPixelCopyBytes();
+  const size_t texels = Texture::totalTexelBytes();
+  auto target = RenderTarget::create(32, 16);
+  target->beginWithClear(1, 0, 0, 1);
+  target->end();
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
+  EXPECT_EQ(Texture::totalTexelBytes(), texels + 32 * 16 * kRgbaBytes);
+}
+
+}  // namespace
+}  // namespace engine::testing
