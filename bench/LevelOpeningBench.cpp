@@ -1,6 +1,7 @@
 // Per built mini-game, on the headless host:
-// - the longest game-thread step from the title card to "go", drawing on
-//   offscreen GL, so decoding and uploading are in it;
+// - the longest step from the title card to "go" in game-thread CPU time,
+//   drawing on offscreen GL, so decoding and uploading are in it (GL's own
+//   rasterising threads are not: a GPU does that work on a phone);
 // - the decoded size of every texture alive at "go", and how much of that is
 //   still held in main memory;
 // - how many times faster than real time its bot plays a round with the null
@@ -15,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
@@ -38,6 +41,12 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kStepsToGo = 2 * 60;
 constexpr int kPatienceSteps = 5 * 60;
 constexpr int kRoundCapSteps = 180 * 60;
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 template <class T>
 T* runningLayer() {
@@ -67,11 +76,11 @@ struct Session {
     headless::addGameCommands(runner);
     return runner.hooks();
   }
-  // Steps once and returns the step's game-thread time in seconds.
+  // Steps once and returns the step's game-thread CPU time in seconds.
   double timedStep() {
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     session.driver().step();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return threadSeconds() - start;
   }
   void stepUntil(const std::function<bool()>& holds) {
     for (int i = 0; i < kPatienceSteps && !holds(); ++i) longest = std::max(longest, timedStep());
@@ -82,10 +91,10 @@ struct Session {
     auto* levels = quillop::LevelManager::sharedLevelManager();
     levels->setCurrentLevel(levels->positionOfLevel(name));
     auto& director = engine::Director::shared();
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     director.replaceScene(quillop::ReadyLayer1::scene(true));
     director.applyPendingScene();
-    longest = std::chrono::duration<double>(Clock::now() - start).count();
+    longest = threadSeconds() - start;
     stepUntil([] { return runningLayer<quillop::ReadyLayer2>() != nullptr; });
     return runningLayer<quillop::ReadyLayer2>()->preparedScene();
   }
