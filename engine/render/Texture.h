@@ -41,6 +41,7 @@ class Texture : public Ref {
   const std::vector<uint8_t>& pixels() const;
   // Lets the pixels go when a source can make them again (after an upload).
   void releasePixels() const;
+  bool holdsPixels() const { return pixelsHeld_; }
   void setPixelSource(PixelSource source) { source_ = std::move(source); }
   bool hasPremultipliedAlpha() const { return premultiplied_; }
 

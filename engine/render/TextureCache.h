@@ -3,9 +3,12 @@
 // so sprites still showing it keep it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 
+#include "engine/io/DecodedImage.h"
+#include "engine/io/ImageDecodeQueue.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,7 +19,17 @@ class TextureCache {
 
   // Loads ".png" or ".pvr.ccz" through the search paths in force now; null
   // (and a log line) when the file is missing or unreadable.
+  // A file decoded ahead of time comes from the decode queue (waiting for it
+  // when it is not done yet). The renderer is asked to prepare new textures.
   RefPtr<Texture> addImage(const std::string& name);
+  // Starts decoding a file on the decode queue's thread for a later addImage;
+  // nothing for a missing file or one loaded already.
+  void prefetch(const std::string& name);
+  // Lets go of decoded files nobody asked for.
+  void forgetPrefetched();
+  // Files decoded ahead that are done join the cache now (once a frame, so
+  // the renderer can upload them before they show).
+  void adoptPrefetched();
   // The cached texture the name resolves to now, without loading; else null.
   RefPtr<Texture> textureForKey(const std::string& name) const;
   void removeTexture(Texture* texture);
@@ -28,6 +41,15 @@ class TextureCache {
 
  private:
   std::map<std::string, RefPtr<Texture>> byPath_;
+  RefPtr<Texture> adopt(const std::string& path, const std::string& name, DecodedImage image);
+
+  struct Prefetch {
+    std::string name;
+    std::future<DecodedImage> image;
+  };
+  std::map<std::string, Prefetch> prefetched_;
+  // Last, so its thread stops before the maps above go.
+  ImageDecodeQueue decoder_;
 };
 
 }  // namespace engine

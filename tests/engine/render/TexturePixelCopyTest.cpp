@@ -1,11 +1,12 @@
 // Who keeps a copy of a texture's pixels in main memory once GL has them:
 // file textures let theirs go and read the file again when asked (a lost
 // context, a pixel read), made textures keep theirs, render targets never
-// make one on GL.
+// make one on GL. New file textures go up a slice per frame before they show.
 #include <gtest/gtest.h>
 
 #include "../io/AssetFolder.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTarget.h"
@@ -68,6 +69,59 @@ TEST_F(TexturePixelCopyTest, AFileTextureLetsItsPixelsGoOnceUploadedAndReadsTheF
   TextureCache::shared().reloadAllTextures();
   EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{90, 40, 200, 255}));
   EXPECT_EQ(texture->pixels(), opaque(8, 4, 90)) << "asked for, the pixels are read again";
+}
+
+// 512 x 1024 (2 MiB): red rows on top, blue below.
+std::vector<uint8_t> twoBands() {
+  std::vector<uint8_t> rgba = opaque(512, 512, 250);
+  const std::vector<uint8_t> blue = opaque(512, 512, 5);
+  rgba.insert(rgba.end(), blue.begin(), blue.end());
+  return rgba;
+}
+
+// A frame with nothing drawn: only the uploads ahead happen.
+void emptyFrame() {
+  Renderer& renderer = *Director::shared().getRenderer();
+  renderer.beginFrame();
+  renderer.endFrame();
+}
+
+TEST_F(TexturePixelCopyTest, ANewFileTextureUploadsASlicePerFrameAndLetsItsPixelsGoWhenDone) {
+  writePng("big.png", 512, 1024, twoBands());
+  const auto texture = TextureCache::shared().addImage("big.png");
+  ASSERT_TRUE(texture);
+  int frames = 0;
+  while (texture->holdsPixels() && frames < 10) {
+    emptyFrame();
+    ++frames;
+  }
+  EXPECT_GT(frames, 1) << "more than one frame for 2 MiB";
+  EXPECT_FALSE(texture->holdsPixels());
+  auto sprite = Sprite::createWithTexture(texture);
+  sprite->setAnchorPoint({0, 0});
+  auto target = RenderTarget::create(512, 1024);
+  target->beginWithClear(0, 0, 0, 0);
+  target->visit(*sprite);
+  EXPECT_EQ(target->readPixels(3, 1020, 1, 1), (std::vector<uint8_t>{250, 40, 200, 255}));
+  EXPECT_EQ(target->readPixels(3, 3, 1, 1), (std::vector<uint8_t>{5, 40, 200, 255}));
+  target->end();
+}
+
+TEST_F(TexturePixelCopyTest, ATextureShownBeforeItsUploadIsDoneShowsWhole) {
+  writePng("big.png", 512, 1024, twoBands());
+  const auto texture = TextureCache::shared().addImage("big.png");
+  ASSERT_TRUE(texture);
+  emptyFrame();
+  ASSERT_TRUE(texture->holdsPixels()) << "half of it is up";
+  auto sprite = Sprite::createWithTexture(texture);
+  sprite->setAnchorPoint({0, 0});
+  auto target = RenderTarget::create(512, 1024);
+  target->beginWithClear(0, 0, 0, 0);
+  target->visit(*sprite);
+  EXPECT_FALSE(texture->holdsPixels());
+  EXPECT_EQ(target->readPixels(3, 1020, 1, 1), (std::vector<uint8_t>{250, 40, 200, 255})) << "the first slice";
+  EXPECT_EQ(target->readPixels(3, 3, 1, 1), (std::vector<uint8_t>{5, 40, 200, 255})) << "the rest, sent at once";
+  target->end();
 }
 
 TEST_F(TexturePixelCopyTest, AMadeTextureKeepsItsPixelsAfterUpload) {
