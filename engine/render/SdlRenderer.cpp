@@ -46,6 +46,9 @@ size_t uploadRows(const Texture& texture, SdlTextureHandle& handle, size_t budge
   const size_t rowBytes = static_cast<size_t>(w) * kBytesPerPixel;
   const auto& pixels = texture.pixels();
   if (pixels.size() != rowBytes * static_cast<size_t>(h)) {
+    // Pixels that could not be made show as clear, never as stale memory.
+    const std::vector<uint8_t> clear(rowBytes * static_cast<size_t>(h), 0);
+    SDL_UpdateTexture(handle.texture, nullptr, clear.data(), static_cast<int>(rowBytes));
     handle.rowsLeft = 0;
   } else {
     const int first = h - handle.rowsLeft;
@@ -206,7 +209,10 @@ SdlTextureHandle* SdlRenderer::makeHandle(const Texture& texture, bool asTarget)
 }
 
 void SdlRenderer::prepare(const Texture& texture) {
-  if (!texture.handle()) uploadsAhead_.push_back(RefPtr<Texture>(const_cast<Texture*>(&texture)));
+  // Only pixels at hand go ahead: one decoded just for this might never show.
+  if (!texture.handle() && texture.holdsPixels()) {
+    uploadsAhead_.push_back(RefPtr<Texture>(const_cast<Texture*>(&texture)));
+  }
 }
 
 void SdlRenderer::uploadAhead() {

@@ -1,15 +1,29 @@
 #include "engine/render/TextureCache.h"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/ImageDecodeQueue.h"
+#include "engine/io/ImageDecoding.h"
+#include "engine/io/ImageSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+// The file decoded again; no pixels (and a log line) when it no longer decodes.
+Texture::PixelSource fileSource(const std::string& path, const std::string& name) {
+  return [path, name] {
+    DecodedImage image = decodeImageFile(path, name);
+    if (!image.ok()) log("texture %s", image.error.c_str());
+    return std::move(image.rgba);
+  };
+}
+}  // namespace
+
 TextureCache& TextureCache::shared() {
   static TextureCache cache;
   return cache;
@@ -23,10 +37,26 @@ RefPtr<Texture> TextureCache::addImage(const std::string& name) {
   }
   if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
   auto ahead = prefetched_.find(path);
-  if (ahead == prefetched_.end()) return adopt(path, name, decodeImageFile(path, name));
+  if (ahead == prefetched_.end()) return load(path, name);
   DecodedImage image = ahead->second.image.get();
   prefetched_.erase(ahead);
   return adopt(path, name, std::move(image));
+}
+
+RefPtr<Texture> TextureCache::load(const std::string& path, const std::string& name) {
+  std::vector<uint8_t> bytes;
+  if (!FileUtils::readFileAtPath(path, bytes)) {
+    log("texture \"%s\" could not be read", path.c_str());
+    return nullptr;
+  }
+  const std::optional<ImageSize> size = readImageSize(bytes, name);
+  if (!size) return adopt(path, name, decodeImage(bytes, name));
+  // The size is all a scene needs until the texture is drawn, and a picture
+  // that is never shown is never decoded.
+  auto texture = Texture::createWithSource(size->width, size->height, size->premultiplied, fileSource(path, name));
+  texture->setSourceName(name);
+  byPath_.emplace(path, texture);
+  return texture;
 }
 
 RefPtr<Texture> TextureCache::adopt(const std::string& path, const std::string& name, DecodedImage image) {
@@ -37,7 +67,7 @@ RefPtr<Texture> TextureCache::adopt(const std::string& path, const std::string& 
   auto texture = Texture::createWithPixels(image.width, image.height, std::move(image.rgba), image.premultiplied);
   texture->setSourceName(name);
   // Once uploaded, the file is where the pixels come from again.
-  texture->setPixelSource([path, name] { return decodeImageFile(path, name).rgba; });
+  texture->setPixelSource(fileSource(path, name));
   byPath_.emplace(path, texture);
   if (Renderer* renderer = Director::shared().getRenderer()) renderer->prepare(*texture);
   return texture;

@@ -17,8 +17,9 @@ class TextureCache {
  public:
   static TextureCache& shared();
 
-  // Loads ".png" or ".pvr.ccz" through the search paths in force now; null
-  // (and a log line) when the file is missing or unreadable.
+  // Loads ".png" or ".pvr.ccz" through the search paths in force now, from
+  // the file's header only (the pixels are decoded when first wanted); null
+  // (and a log line) when the file is missing or its header unreadable.
   // A file decoded ahead of time comes from the decode queue (waiting for it
   // when it is not done yet). The renderer is asked to prepare new textures.
   RefPtr<Texture> addImage(const std::string& name);
@@ -41,6 +42,9 @@ class TextureCache {
 
  private:
   std::map<std::string, RefPtr<Texture>> byPath_;
+  // A PNG or .pvr.ccz texture is made from its header and decoded when first
+  // drawn; other files are decoded now.
+  RefPtr<Texture> load(const std::string& path, const std::string& name);
   RefPtr<Texture> adopt(const std::string& path, const std::string& name, DecodedImage image);
 
   struct Prefetch {

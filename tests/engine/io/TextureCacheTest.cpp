@@ -3,9 +3,7 @@
 // drops uploaded copies, and file-based sprites and menu items load through it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "../render/PrefetchedTexture.h"
 #include "AssetFolder.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/ImageDecoding.h"
@@ -101,17 +99,7 @@ TEST_F(TextureCacheTest, RemoveByKeyAndRemoveAllForgetTextures) {
 // Decoding ahead: a prefetched file comes out as it would have without, done
 // files join the cache once adopted, a damaged one still logs when asked for,
 // and forgotten ones are decoded afresh.
-class TexturePrefetchTest : public TextureCacheTest {
- protected:
-  // Adopts once a frame until the file is cached; the decode thread takes a moment.
-  bool adoptedSoon(const std::string& name) {
-    for (int frame = 0; frame < 5000 && !cache().textureForKey(name); ++frame) {
-      cache().adoptPrefetched();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return cache().textureForKey(name) != nullptr;
-  }
-};
+using TexturePrefetchTest = TextureCacheTest;
 
 TEST_F(TexturePrefetchTest, APrefetchedFileLoadsAsIfReadThenAndOnce) {
   writePvrCcz("a.pvr.ccz", 3, 2, patternPixels(3, 2, 5));

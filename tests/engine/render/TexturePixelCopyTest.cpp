@@ -1,10 +1,12 @@
-// Who keeps a copy of a texture's pixels in main memory once GL has them:
-// file textures let theirs go and read the file again when asked (a lost
-// context, a pixel read), made textures keep theirs, render targets never
-// make one on GL. New file textures go up a slice per frame before they show.
+// Who keeps a copy of a texture's pixels in main memory, and when: file
+// textures are decoded when first drawn and let theirs go once uploaded,
+// reading the file again when asked (a lost context, a pixel read); made
+// textures keep theirs; render targets never make one on GL. Textures decoded
+// ahead go up a slice per frame before they show.
 #include <gtest/gtest.h>
 
 #include "../io/AssetFolder.h"
+#include "PrefetchedTexture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -56,14 +58,17 @@ std::vector<uint8_t> opaque(int width, int height, uint8_t red) {
   return rgba;
 }
 
-TEST_F(TexturePixelCopyTest, AFileTextureLetsItsPixelsGoOnceUploadedAndReadsTheFileAgain) {
+TEST_F(TexturePixelCopyTest, AFileTextureIsDecodedWhenDrawnAndLetsItsPixelsGoOnceUploaded) {
   writePng("pic.png", 8, 4, opaque(8, 4, 90));
+  const size_t held = Texture::totalPixelCopyBytes();
   const auto texture = TextureCache::shared().addImage("pic.png");
   ASSERT_TRUE(texture);
-  const size_t held = Texture::totalPixelCopyBytes();
+  EXPECT_EQ(texture->getPixelsWide(), 8) << "from the header";
+  EXPECT_FALSE(texture->holdsPixels()) << "not decoded before it is drawn";
 
   EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{90, 40, 200, 255}));
-  EXPECT_EQ(Texture::totalPixelCopyBytes(), held - 8 * 4 * kRgbaBytes);
+  EXPECT_FALSE(texture->holdsPixels());
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
 
   // A lost context: the upload goes and comes back from the file.
   TextureCache::shared().reloadAllTextures();
@@ -86,10 +91,17 @@ void emptyFrame() {
   renderer.endFrame();
 }
 
-TEST_F(TexturePixelCopyTest, ANewFileTextureUploadsASlicePerFrameAndLetsItsPixelsGoWhenDone) {
+// A file decoded ahead, once it joins the cache.
+RefPtr<Texture> prefetched(const std::string& name) {
+  TextureCache::shared().prefetch(name);
+  return adoptedSoon(name);
+}
+
+TEST_F(TexturePixelCopyTest, ATextureDecodedAheadUploadsASlicePerFrameAndLetsItsPixelsGoWhenDone) {
   writePng("big.png", 512, 1024, twoBands());
-  const auto texture = TextureCache::shared().addImage("big.png");
+  const auto texture = prefetched("big.png");
   ASSERT_TRUE(texture);
+  ASSERT_TRUE(texture->holdsPixels());
   int frames = 0;
   while (texture->holdsPixels() && frames < 10) {
     emptyFrame();
@@ -109,7 +121,7 @@ TEST_F(TexturePixelCopyTest, ANewFileTextureUploadsASlicePerFrameAndLetsItsPixel
 
 TEST_F(TexturePixelCopyTest, ATextureShownBeforeItsUploadIsDoneShowsWhole) {
   writePng("big.png", 512, 1024, twoBands());
-  const auto texture = TextureCache::shared().addImage("big.png");
+  const auto texture = prefetched("big.png");
   ASSERT_TRUE(texture);
   emptyFrame();
   ASSERT_TRUE(texture->holdsPixels()) << "half of it is up";
