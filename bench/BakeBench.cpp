@@ -20,18 +20,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_UnchangedBake(benchmark::State& state) {
-  fs::path sources = QUILLOP_ASSET_SOURCES;
-  fs::path out = fs::temp_directory_path() / "quillop-bake-bench";
-  auto catalogue = bake::Catalogue::load((sources / "catalogue.tsv").string());
-  bake::StampStore stamps(out / "stamps");
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
-  for (auto _ : state) {
-    auto report = bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
-    benchmark::DoNotOptimize(report.skipped);
+// The game's asset sources baked into a scratch folder, removed afterwards.
+struct ScratchBake {
+  explicit ScratchBake(const char* folder)
+      : out(fs::temp_directory_path() / folder),
+        catalogue(bake::Catalogue::load((sources / "catalogue.tsv").string())),
+        stamps(out / "stamps") {}
+  ~ScratchBake() { fs::remove_all(out); }
+  bake::RunReport run() const {
+    return bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
   }
-  fs::remove_all(out);
+
+  fs::path sources = QUILLOP_ASSET_SOURCES;
+  fs::path out;
+  bake::Catalogue catalogue;
+  bake::StampStore stamps;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+};
+
+void BM_UnchangedBake(benchmark::State& state) {
+  ScratchBake tree("quillop-bake-bench");
+  tree.run();
+  for (auto _ : state) benchmark::DoNotOptimize(tree.run().skipped);
 }
 BENCHMARK(BM_UnchangedBake)->Unit(benchmark::kMillisecond);
 
@@ -43,26 +53,20 @@ double processCpuSeconds() {
 }
 
 void BM_WholeRebuild(benchmark::State& state) {
-  fs::path sources = QUILLOP_ASSET_SOURCES;
-  fs::path out = fs::temp_directory_path() / "quillop-bake-rebuild-bench";
-  auto catalogue = bake::Catalogue::load((sources / "catalogue.tsv").string());
-  bake::StampStore stamps(out / "stamps");
-  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  ScratchBake tree("quillop-bake-rebuild-bench");
   // A first bake times every job.
-  bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
+  tree.run();
   double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    fs::remove_all(out / "assets");
+    fs::remove_all(tree.out / "assets");
     const double cpuBefore = processCpuSeconds();
     state.ResumeTiming();
-    auto report = bake::runJobs(bake::scanSources({sources, out / "assets"}, catalogue), stamps, "bench", threads);
-    benchmark::DoNotOptimize(report.built);
+    benchmark::DoNotOptimize(tree.run().built);
     cpu += processCpuSeconds() - cpuBefore;
   }
   state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
   state.counters["busy_cores"] = benchmark::Counter(cpu, benchmark::Counter::kIsRate);
-  fs::remove_all(out);
 }
 BENCHMARK(BM_WholeRebuild)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 
