@@ -5,7 +5,8 @@
 // - the decoded size of every texture alive at "go", and how much of that is
 //   still held in main memory;
 // - how many times faster than real time its bot plays a round with the null
-//   renderer, timed from the play button to the tally.
+//   renderer, timed from the play button to the tally, in wall time and in
+//   game-thread CPU time (the second holds still on a busy machine).
 // Prints one row per level, median of the runs given as the first argument
 // (default 3); --list prints the built levels' names only.
 #include <algorithm>
@@ -118,7 +119,11 @@ struct Figures {
   double longestStepMs = 0;
   double texelMiB = 0;
   double copyMiB = 0;
-  double realTimeMultiple = 0;
+};
+
+struct Speed {
+  double wall = 0;
+  double cpu = 0;
 };
 
 void forgetTextures() {
@@ -139,7 +144,7 @@ Figures measureOpening(const std::string& name) {
   return figures;
 }
 
-double measureRealTimeMultiple(const std::string& name) {
+Speed measureRealTimeMultiple(const std::string& name) {
   srand48(1);
   Session run(false);
   engine::Scene* game = run.openCard(name);
@@ -147,18 +152,21 @@ double measureRealTimeMultiple(const std::string& name) {
   runningLayer<quillop::LevelLayer>()->setBotEnabled(true);
   int steps = 0;
   const auto start = Clock::now();
+  const double cpuStart = threadSeconds();
   while (steps < kRoundCapSteps && engine::Director::shared().getRunningScene() == game) {
     run.session.driver().step();
     ++steps;
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  return steps / 60.0 / wall;
+  const double gameSeconds = steps / 60.0;
+  return {gameSeconds / wall, gameSeconds / (threadSeconds() - cpuStart)};
 }
 
-template <class F>
-double median(int runs, F measure) {
+// The median of one field over the runs.
+template <class Run>
+double medianOf(const std::vector<Run>& runs, double Run::*field) {
   std::vector<double> values;
-  for (int i = 0; i < runs; ++i) values.push_back(measure());
+  for (const Run& run : runs) values.push_back(run.*field);
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -177,20 +185,16 @@ int main(int argc, char** argv) {
     for (const auto& name : levels) std::printf("%s\n", name.c_str());
     return 0;
   }
-  std::printf("%6s %18s %14s %14s %14s\n", "level", "longest step ms", "textures MiB", "CPU copy MiB",
-              "x real time");
+  std::printf("%6s %18s %14s %14s %14s %16s\n", "level", "longest step ms", "textures MiB", "CPU copy MiB",
+              "x real time", "x real time CPU");
   for (const std::string& name : levels) {
-    std::vector<Figures> all;
-    for (int i = 0; i < runs; ++i) all.push_back(measureOpening(name));
-    const auto mid = [&](double Figures::*field) {
-      std::vector<double> v;
-      for (const auto& f : all) v.push_back(f.*field);
-      std::sort(v.begin(), v.end());
-      return v[v.size() / 2];
-    };
-    const double multiple = median(runs, [&] { return measureRealTimeMultiple(name); });
-    std::printf("%6s %18.1f %14.1f %14.1f %14.0f\n", name.c_str(), mid(&Figures::longestStepMs),
-                mid(&Figures::texelMiB), mid(&Figures::copyMiB), multiple);
+    std::vector<Figures> openings;
+    std::vector<Speed> speeds;
+    for (int i = 0; i < runs; ++i) openings.push_back(measureOpening(name));
+    for (int i = 0; i < runs; ++i) speeds.push_back(measureRealTimeMultiple(name));
+    std::printf("%6s %18.1f %14.1f %14.1f %14.0f %16.0f\n", name.c_str(), medianOf(openings, &Figures::longestStepMs),
+                medianOf(openings, &Figures::texelMiB), medianOf(openings, &Figures::copyMiB),
+                medianOf(speeds, &Speed::wall), medianOf(speeds, &Speed::cpu));
   }
   return 0;
 }
