@@ -51,6 +51,8 @@ class Renderer {
   // A texture that will be drawn in a later frame: a back end may upload it
   // a slice at a time over the frames until then.
   virtual void prepare(const Texture& /*texture*/) {}
+  // Whether texture pixels are ever wanted, so worth decoding ahead.
+  virtual bool uploadsTextures() const { return false; }
 
   // --- drawing into a texture ---
   // Sends later quads into `target` until endTarget: design point (x, y) lands

@@ -39,6 +39,7 @@ class SdlRenderer : public Renderer {
   void drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) override;
 
   void prepare(const Texture& texture) override;
+  bool uploadsTextures() const override { return true; }
 
   bool beginTarget(const Texture& target, float pixelsPerPoint, std::optional<Color4B> clear) override;
   void endTarget() override;

@@ -88,6 +88,8 @@ void TextureCache::adoptPrefetched() {
 }
 
 void TextureCache::prefetch(const std::string& name) {
+  const Renderer* renderer = Director::shared().getRenderer();
+  if (!renderer || !renderer->uploadsTextures()) return;
   const std::string path = FileUtils::shared().fullPathForFilename(name);
   if (path.empty() || byPath_.contains(path) || prefetched_.contains(path)) return;
   prefetched_.emplace(path, Prefetch{name, decoder_.add(path, name)});

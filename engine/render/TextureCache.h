@@ -24,7 +24,8 @@ class TextureCache {
   // when it is not done yet). The renderer is asked to prepare new textures.
   RefPtr<Texture> addImage(const std::string& name);
   // Starts decoding a file on the decode queue's thread for a later addImage;
-  // nothing for a missing file or one loaded already.
+  // nothing for a missing file, one loaded already, or when the renderer
+  // never wants pixels (they would be decoded for nothing).
   void prefetch(const std::string& name);
   // Lets go of decoded files nobody asked for.
   void forgetPrefetched();

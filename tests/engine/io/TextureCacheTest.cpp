@@ -3,7 +3,6 @@
 // drops uploaded copies, and file-based sprites and menu items load through it.
 #include <gtest/gtest.h>
 
-#include "../render/PrefetchedTexture.h"
 #include "AssetFolder.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/ImageDecoding.h"
@@ -94,49 +93,6 @@ TEST_F(TextureCacheTest, RemoveByKeyAndRemoveAllForgetTextures) {
   EXPECT_TRUE(cache().textureForKey("b.png"));
   cache().removeAllTextures();
   EXPECT_FALSE(cache().textureForKey("b.png"));
-}
-
-// Decoding ahead: a prefetched file comes out as it would have without, done
-// files join the cache once adopted, a damaged one still logs when asked for,
-// and forgotten ones are decoded afresh.
-using TexturePrefetchTest = TextureCacheTest;
-
-TEST_F(TexturePrefetchTest, APrefetchedFileLoadsAsIfReadThenAndOnce) {
-  writePvrCcz("a.pvr.ccz", 3, 2, patternPixels(3, 2, 5));
-  writePng("b.png", 4, 1, patternPixels(4, 1, 6));
-  cache().prefetch("a.pvr.ccz");
-  cache().prefetch("b.png");
-  cache().prefetch("absent.png");
-  const auto a = cache().addImage("a.pvr.ccz");
-  ASSERT_TRUE(a) << "waits for the decode";
-  EXPECT_EQ(a->pixels(), patternPixels(3, 2, 5));
-  EXPECT_TRUE(a->hasPremultipliedAlpha());
-  ASSERT_TRUE(adoptedSoon("b.png"));
-  EXPECT_EQ(cache().textureForKey("b.png")->pixels(), patternPixels(4, 1, 6));
-  EXPECT_EQ(cache().addImage("b.png"), cache().textureForKey("b.png"));
-  EXPECT_FALSE(cache().addImage("absent.png"));
-}
-
-TEST_F(TexturePrefetchTest, ADamagedFileStaysOutAndLogsWhenAskedFor) {
-  writeFile("broken.png", "not a png");
-  writePng("fine.png", 1, 1, patternPixels(1, 1));
-  cache().prefetch("broken.png");
-  cache().prefetch("fine.png");
-  ASSERT_TRUE(adoptedSoon("fine.png"));
-  EXPECT_FALSE(cache().textureForKey("broken.png"));
-  EXPECT_FALSE(logged("broken.png"));
-  EXPECT_FALSE(cache().addImage("broken.png"));
-  EXPECT_TRUE(logged("broken.png"));
-}
-
-TEST_F(TexturePrefetchTest, AForgottenPrefetchIsReadAfresh) {
-  writePng("pic.png", 2, 2, patternPixels(2, 2, 1));
-  cache().prefetch("pic.png");
-  cache().forgetPrefetched();
-  writePng("pic.png", 2, 2, patternPixels(2, 2, 2));
-  const auto texture = cache().addImage("pic.png");
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->pixels(), patternPixels(2, 2, 2));
 }
 
 struct FakeUpload : TextureHandle {};

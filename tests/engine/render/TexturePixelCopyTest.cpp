@@ -5,9 +5,13 @@
 // ahead go up a slice per frame before they show.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "../io/AssetFolder.h"
 #include "PrefetchedTexture.h"
 #include "engine/render/Display.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -134,6 +138,61 @@ TEST_F(TexturePixelCopyTest, ATextureShownBeforeItsUploadIsDoneShowsWhole) {
   EXPECT_EQ(target->readPixels(3, 1020, 1, 1), (std::vector<uint8_t>{250, 40, 200, 255})) << "the first slice";
   EXPECT_EQ(target->readPixels(3, 3, 1, 1), (std::vector<uint8_t>{5, 40, 200, 255})) << "the rest, sent at once";
   target->end();
+}
+
+// Decoding ahead: a prefetched file comes out as it would have without, done
+// files join the cache once adopted, a damaged one still logs when asked for,
+// forgotten ones are decoded afresh, and nothing is decoded for a renderer
+// without pixels.
+
+TEST_F(TexturePixelCopyTest, APrefetchedFileLoadsAsIfReadThenAndOnce) {
+  writePvrCcz("a.pvr.ccz", 3, 2, patternPixels(3, 2, 5));
+  writePng("b.png", 4, 1, patternPixels(4, 1, 6));
+  TextureCache::shared().prefetch("a.pvr.ccz");
+  TextureCache::shared().prefetch("b.png");
+  TextureCache::shared().prefetch("absent.png");
+  const auto a = TextureCache::shared().addImage("a.pvr.ccz");
+  ASSERT_TRUE(a) << "waits for the decode";
+  EXPECT_EQ(a->pixels(), patternPixels(3, 2, 5));
+  EXPECT_TRUE(a->hasPremultipliedAlpha());
+  ASSERT_TRUE(adoptedSoon("b.png"));
+  EXPECT_EQ(TextureCache::shared().textureForKey("b.png")->pixels(), patternPixels(4, 1, 6));
+  EXPECT_EQ(TextureCache::shared().addImage("b.png"), TextureCache::shared().textureForKey("b.png"));
+  EXPECT_FALSE(TextureCache::shared().addImage("absent.png"));
+}
+
+TEST_F(TexturePixelCopyTest, ADamagedFileStaysOutAndLogsWhenAskedFor) {
+  writeFile("broken.png", "not a png");
+  writePng("fine.png", 1, 1, patternPixels(1, 1));
+  TextureCache::shared().prefetch("broken.png");
+  TextureCache::shared().prefetch("fine.png");
+  ASSERT_TRUE(adoptedSoon("fine.png"));
+  EXPECT_FALSE(TextureCache::shared().textureForKey("broken.png"));
+  EXPECT_FALSE(logged("broken.png"));
+  EXPECT_FALSE(TextureCache::shared().addImage("broken.png"));
+  EXPECT_TRUE(logged("broken.png"));
+}
+
+TEST_F(TexturePixelCopyTest, AForgottenPrefetchIsReadAfresh) {
+  writePng("pic.png", 2, 2, patternPixels(2, 2, 1));
+  TextureCache::shared().prefetch("pic.png");
+  TextureCache::shared().forgetPrefetched();
+  writePng("pic.png", 2, 2, patternPixels(2, 2, 2));
+  const auto texture = TextureCache::shared().addImage("pic.png");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->pixels(), patternPixels(2, 2, 2));
+}
+
+TEST_F(TexturePixelCopyTest, NothingIsDecodedAheadForARendererWithoutPixels) {
+  writePng("pic.png", 2, 2, opaque(2, 2, 1));
+  NullRenderer null;
+  Director::shared().setRenderer(&null);
+  TextureCache::shared().prefetch("pic.png");
+  TextureCache::shared().adoptPrefetched();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  TextureCache::shared().adoptPrefetched();
+  EXPECT_FALSE(TextureCache::shared().textureForKey("pic.png"));
+  Director::shared().setRenderer(&display->renderer());
 }
 
 TEST_F(TexturePixelCopyTest, AMadeTextureKeepsItsPixelsAfterUpload) {

@@ -3,6 +3,9 @@
 // of the instruction card and the mini-game base.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/render/Display.h"
 #include "engine/render/TextureCache.h"
 #include "game/framework/LevelArtPrefetch.h"
 #include "tests/engine/render/PrefetchedTexture.h"
@@ -13,8 +16,16 @@ namespace {
 
 class LevelArtPrefetchTest : public FreshGameTest {
  protected:
+  // Pictures are decoded ahead only for a renderer that draws them.
+  static void SetUpTestSuite() { display = engine::Display::openOffscreen(64, 64); }
+  static void TearDownTestSuite() {
+    engine::Director::shared().reset();
+    display.reset();
+  }
   void SetUp() override {
     FreshGameTest::SetUp();
+    ASSERT_NE(display, nullptr) << "offscreen GL display";
+    engine::Director::shared().setRenderer(&display->renderer());
     textures().removeAllTextures();
   }
   void TearDown() override {
@@ -22,6 +33,7 @@ class LevelArtPrefetchTest : public FreshGameTest {
     FreshGameTest::TearDown();
   }
   static engine::TextureCache& textures() { return engine::TextureCache::shared(); }
+  static inline std::unique_ptr<engine::Display> display;
 };
 
 TEST_F(LevelArtPrefetchTest, TakesTheLevelsOwnPicturesAndTheSharedArt) {
