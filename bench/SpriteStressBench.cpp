@@ -1,7 +1,11 @@
 // N textured sprites turning, pulsing and fading on 640 x 1136, drawn by the
 // engine (director step, actions, scene walk, batching) and by a bare loop
-// that sends the same quads straight to SDL_RenderGeometry. Prints frames
-// per second for both and the engine/raw ratio per N.
+// that sends the same quads straight to SDL_RenderGeometry, both sampling the
+// texture linearly and both waiting for GL at the end of every frame. Prints
+// the time per frame of both and the engine/raw ratios per N of wall time and
+// of the drawing thread's CPU time (the medians when run with
+// --benchmark_repetitions). GL rasterises on threads of its own, so on a busy
+// machine the wall-time ratio wanders; the CPU ratio is what the engine adds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -87,6 +91,7 @@ void BM_RawSprites(benchmark::State& state) {
   SDL_Renderer* sdl = gl().sdl();
   SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
   SDL_UpdateTexture(tex, nullptr, texture->pixels().data(), kTextureSize * 4);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
@@ -128,34 +133,41 @@ void BM_RawSprites(benchmark::State& state) {
 BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Console output plus, at the end, the engine/raw frame-rate ratio per N.
+// Console output plus, at the end, the engine/raw ratio of time per frame per
+// N, from the median of repeated runs or else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const std::string name = run.benchmark_name();
-      const auto slash = name.find('/');
-      const auto fps = run.counters.find("fps");
-      if (slash == std::string::npos || fps == run.counters.end()) continue;
-      const std::string n = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
-      fps_[std::stoi(n)][name.substr(0, slash)] = fps->second.value;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      const std::string name = run.run_name.function_name;
+      const int n = std::stoi(run.run_name.args);
+      auto& slot = msPerFrame_[n][name];
+      // A median replaces the single runs it summarises.
+      if (median || !slot.fromMedian) slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%8s %12s %12s %12s\n", "N", "engine fps", "raw fps", "engine/raw");
-    for (const auto& [n, byName] : fps_) {
-      const auto engineFps = byName.find("BM_EngineSprites");
-      const auto rawFps = byName.find("BM_RawSprites");
-      if (engineFps == byName.end() || rawFps == byName.end()) continue;
-      std::printf("%8d %12.1f %12.1f %12.2f\n", n, engineFps->second, rawFps->second,
-                  engineFps->second / rawFps->second);
+    std::printf("\n%8s %16s %16s %12s %16s\n", "N", "engine ms/frame", "raw ms/frame", "engine/raw", "CPU engine/raw");
+    for (const auto& [n, byName] : msPerFrame_) {
+      const auto engine = byName.find("BM_EngineSprites");
+      const auto raw = byName.find("BM_RawSprites");
+      if (engine == byName.end() || raw == byName.end()) continue;
+      std::printf("%8d %16.3f %16.3f %12.2f %16.2f\n", n, engine->second.ms, raw->second.ms,
+                  engine->second.ms / raw->second.ms, engine->second.cpuMs / raw->second.cpuMs);
     }
   }
 
  private:
-  std::map<int, std::map<std::string, double>> fps_;
+  struct Time {
+    double ms = 0;
+    double cpuMs = 0;  // the calling thread's, so GL's own threads are left out
+    bool fromMedian = false;
+  };
+  std::map<int, std::map<std::string, Time>> msPerFrame_;
 };
 
 }  // namespace

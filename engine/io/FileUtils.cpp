@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::vector<std::string> FileUtils::assetNamesStartingWith(const std::string& prefix) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(assetRoot_, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && entry.is_regular_file(ec)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 bool FileUtils::readFileAtPath(const std::string& path, std::vector<uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);

@@ -28,6 +28,8 @@ class FileUtils {
   // Full path of an existing file, or "" when it is missing or the name is refused.
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const;
+  // Names of the files directly in the asset root that start with `prefix`, sorted.
+  std::vector<std::string> assetNamesStartingWith(const std::string& prefix) const;
 
   // The whole file found for a name; false (or "") when missing or unreadable.
   bool readFileBytes(const std::string& name, std::vector<uint8_t>& out) const;

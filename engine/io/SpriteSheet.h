@@ -1,6 +1,6 @@
 // A sprite sheet's frame list read from its property list (docs/formats.md):
-// each frame's rectangle in the texture, rotation flag, trim offset and
-// untrimmed size, plus the texture file the metadata names. Damaged entries
+// each frame's rectangle in the texture (or its pieces), rotation flag, trim
+// offset and untrimmed size, plus the texture file the metadata names. Damaged entries
 // give an error naming the sheet and the frame instead of frames.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/io/PlistValue.h"
+#include "engine/render/FramePiece.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ struct SheetFrame {
   bool rotated = false;
   Vec2 offset;
   Size sourceSize;
+  // When not empty the frame is drawn from these, and `rect` gives only its size.
+  std::vector<FramePiece> pieces;
 };
 
 struct SpriteSheet {

@@ -48,6 +48,12 @@ class Renderer {
   // texture fills with the vertex colours.
   virtual void drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) = 0;
 
+  // A texture that will be drawn in a later frame: a back end may upload it
+  // a slice at a time over the frames until then.
+  virtual void prepare(const Texture& /*texture*/) {}
+  // Whether texture pixels are ever wanted, so worth decoding ahead.
+  virtual bool uploadsTextures() const { return false; }
+
   // --- drawing into a texture ---
   // Sends later quads into `target` until endTarget: design point (x, y) lands
   // at pixel (x, y) * pixelsPerPoint from the texture's bottom-left, so the

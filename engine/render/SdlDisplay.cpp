@@ -2,6 +2,10 @@
 // (Mesa's software GL), each with its own SDL_Renderer and engine renderer.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageWriter.h"
@@ -9,6 +13,19 @@
 
 namespace engine {
 namespace {
+
+// GL drivers allocate and free large buffers every frame (vertex data, a
+// software rasteriser's bins); glibc would hand each back to the system and
+// map it again the next frame. Freed memory is kept for reuse instead, up to
+// a bound well under one level's textures.
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  constexpr int kReusedBytes = 64 << 20;
+  constexpr int kMappedFrom = 16 << 20;
+  mallopt(M_TRIM_THRESHOLD, kReusedBytes);
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 // GL first; GLES 2 where the desktop GL driver is missing.
 SDL_Renderer* createGlRenderer(SDL_Window* window) {
@@ -25,12 +42,14 @@ SDL_Renderer* createGlRenderer(SDL_Window* window) {
 class SdlDisplay : public Display {
  public:
   static std::unique_ptr<Display> open(const std::string& title, int width, int height, Uint32 windowFlags) {
+    const bool hidden = (windowFlags & SDL_WINDOW_HIDDEN) != 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       log("no video: %s", SDL_GetError());
       return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, windowFlags | SDL_WINDOW_OPENGL);
+    keepFreedMemoryForReuse();
     SDL_Renderer* sdl = window ? createGlRenderer(window) : nullptr;
     if (!sdl) {
       log("cannot open a %dx%d GL display: %s", width, height, SDL_GetError());
@@ -38,7 +57,9 @@ class SdlDisplay : public Display {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return nullptr;
     }
-    return std::unique_ptr<Display>(new SdlDisplay(window, sdl));
+    auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(window, sdl));
+    display->renderer_->setFlushesEachFrame(hidden);
+    return display;
   }
 
   ~SdlDisplay() override {

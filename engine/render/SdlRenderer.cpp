@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -13,12 +14,10 @@ struct SdlRenderer::Context {
   SdlRenderer* renderer;
 };
 
-namespace {
-
 class SdlTextureHandle : public TextureHandle {
  public:
-  SdlTextureHandle(std::shared_ptr<SdlRenderer::Context> context, SDL_Texture* texture, bool target)
-      : context(std::move(context)), texture(texture), target(target) {}
+  SdlTextureHandle(std::shared_ptr<SdlRenderer::Context> context, SDL_Texture* texture, bool target, int rowsLeft)
+      : context(std::move(context)), texture(texture), target(target), rowsLeft(rowsLeft) {}
   ~SdlTextureHandle() override {
     if (SdlRenderer* r = context->renderer) {
       r->forget(this, texture);
@@ -29,7 +28,40 @@ class SdlTextureHandle : public TextureHandle {
   std::shared_ptr<SdlRenderer::Context> context;
   SDL_Texture* texture;
   bool target;
+  // Rows not uploaded yet, the last ones of the image; 0 once drawable.
+  int rowsLeft;
 };
+
+namespace {
+
+constexpr size_t kBytesPerPixel = 4;
+// Uploads ahead take at most this much per frame (a slice of rows).
+constexpr size_t kUploadBytesPerFrame = size_t{1} << 20;
+
+// Uploads the next rows of the texture's pixels, at most `budget` bytes but at
+// least one row; lets the copy go once all are up. Returns the bytes sent.
+size_t uploadRows(const Texture& texture, SdlTextureHandle& handle, size_t budget) {
+  const int w = texture.getPixelsWide();
+  const int h = texture.getPixelsHigh();
+  const size_t rowBytes = static_cast<size_t>(w) * kBytesPerPixel;
+  const auto& pixels = texture.pixels();
+  if (pixels.size() != rowBytes * static_cast<size_t>(h)) {
+    // Pixels that could not be made show as clear, never as stale memory.
+    const std::vector<uint8_t> clear(rowBytes * static_cast<size_t>(h), 0);
+    SDL_UpdateTexture(handle.texture, nullptr, clear.data(), static_cast<int>(rowBytes));
+    handle.rowsLeft = 0;
+  } else {
+    const int first = h - handle.rowsLeft;
+    const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, handle.rowsLeft);
+    const SDL_Rect slice{0, first, w, rows};
+    SDL_UpdateTexture(handle.texture, &slice, pixels.data() + rowBytes * static_cast<size_t>(first),
+                      static_cast<int>(rowBytes));
+    handle.rowsLeft -= rows;
+    if (handle.rowsLeft > 0) return rowBytes * static_cast<size_t>(rows);
+  }
+  texture.releasePixels();
+  return rowBytes * static_cast<size_t>(h);
+}
 
 SDL_BlendFactor toSdl(BlendFactor f) {
   switch (f) {
@@ -95,7 +127,18 @@ void SdlRenderer::beginFrame() {
   mapping_ = screenMapping_;
 }
 
-void SdlRenderer::endFrame() { flush(); }
+void SdlRenderer::endFrame() {
+  flush();
+  uploadAhead();
+  if (glFlush_) {
+    SDL_RenderFlush(sdl_);
+    glFlush_();
+  }
+}
+
+void SdlRenderer::setFlushesEachFrame(bool flushes) {
+  glFlush_ = flushes ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush")) : nullptr;
+}
 
 void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) {
   SDL_Texture* sdlTexture = texture ? textureFor(*texture, false) : nullptr;
@@ -136,10 +179,19 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
   if (!asTarget && texture.handle() && texture.handle() == lastHandle_) return lastSdlTexture_;
   auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
   if (handle && handle->context == context_ && (handle->target || !asTarget)) {
+    // Drawn before its upload ahead is done: the rest goes up now.
+    while (handle->rowsLeft > 0) uploadRows(texture, *handle, SIZE_MAX);
     remember(texture, handle->texture);
     return handle->texture;
   }
+  SdlTextureHandle* made = makeHandle(texture, asTarget);
+  if (!made) return nullptr;
+  while (made->rowsLeft > 0) uploadRows(texture, *made, SIZE_MAX);
+  remember(texture, made->texture);
+  return made->texture;
+}
 
+SdlTextureHandle* SdlRenderer::makeHandle(const Texture& texture, bool asTarget) {
   const int w = texture.getPixelsWide();
   const int h = texture.getPixelsHigh();
   if (w <= 0 || h <= 0) return nullptr;
@@ -150,13 +202,31 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
     return nullptr;
   }
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  const auto& pixels = texture.pixels();
-  if (!asTarget && pixels.size() == static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
-    SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+  auto handle = std::make_unique<SdlTextureHandle>(context_, made, asTarget, asTarget ? 0 : h);
+  SdlTextureHandle* kept = handle.get();
+  texture.setHandle(std::move(handle));
+  return kept;
+}
+
+void SdlRenderer::prepare(const Texture& texture) {
+  // Only pixels at hand go ahead: one decoded just for this might never show.
+  if (!texture.handle() && texture.holdsPixels()) {
+    uploadsAhead_.push_back(RefPtr<Texture>(const_cast<Texture*>(&texture)));
   }
-  texture.setHandle(std::make_unique<SdlTextureHandle>(context_, made, asTarget));
-  remember(texture, made);
-  return made;
+}
+
+void SdlRenderer::uploadAhead() {
+  size_t budget = kUploadBytesPerFrame;
+  while (budget > 0 && !uploadsAhead_.empty()) {
+    const Texture& texture = *uploadsAhead_.front();
+    auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
+    if (!handle) handle = texture.handle() ? nullptr : makeHandle(texture, false);
+    if (handle && handle->context == context_ && handle->rowsLeft > 0) {
+      budget -= std::min(budget, uploadRows(texture, *handle, budget));
+      if (handle->rowsLeft > 0) return;
+    }
+    uploadsAhead_.pop_front();
+  }
 }
 
 void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {

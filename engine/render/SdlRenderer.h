@@ -1,20 +1,25 @@
 // The real back end: quads through SDL_RenderGeometry on SDL_Renderer's GL
 // driver, consecutive quads with the same texture and blend sent in one call.
 // Design points map to the device-screen rectangle with the no-border policy;
-// texture pixels are uploaded on first draw.
+// texture pixels are uploaded on first draw, or a slice per frame ahead of it
+// for prepared textures, and the texture's own copy is let go then when it
+// can make it again.
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 class TextureHandle;
+class SdlTextureHandle;
 
 class SdlRenderer : public Renderer {
  public:
@@ -33,6 +38,9 @@ class SdlRenderer : public Renderer {
   void endFrame() override;
   void drawQuad(const Texture* texture, const Vertex (&quad)[4], BlendFunc blend) override;
 
+  void prepare(const Texture& texture) override;
+  bool uploadsTextures() const override { return true; }
+
   bool beginTarget(const Texture& target, float pixelsPerPoint, std::optional<Color4B> clear) override;
   void endTarget() override;
   bool readTargetPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
@@ -41,6 +49,9 @@ class SdlRenderer : public Renderer {
   bool readScreenPixels(std::vector<uint8_t>& rgba);
 
   SDL_Renderer* sdl() const { return sdl_; }
+  // Hands each finished frame to GL at once. A hidden surface is never
+  // swapped, so without this its GL work (and what it holds) piles up.
+  void setFlushesEachFrame(bool flushes);
   // SDL_RenderGeometry calls made since the last beginFrame.
   size_t drawCalls() const { return drawCalls_; }
 
@@ -60,6 +71,10 @@ class SdlRenderer : public Renderer {
   };
 
   SDL_Texture* textureFor(const Texture& texture, bool asTarget);
+  // A new uploaded copy with nothing sent yet; null (logged) when GL refuses.
+  SdlTextureHandle* makeHandle(const Texture& texture, bool asTarget);
+  // Sends the next slice of the textures waiting to be drawn.
+  void uploadAhead();
   void remember(const Texture& texture, SDL_Texture* sdlTexture);
   void bindTarget(SDL_Texture* target);
   void flush();
@@ -80,6 +95,9 @@ class SdlRenderer : public Renderer {
   SDL_Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
   size_t drawCalls_ = 0;
+  void (*glFlush_)() = nullptr;
+  // Prepared textures, uploaded a slice per frame in this order.
+  std::deque<RefPtr<Texture>> uploadsAhead_;
 };
 
 }  // namespace engine

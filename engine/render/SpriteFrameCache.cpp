@@ -47,6 +47,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
   for (const SheetFrame& f : sheet.frames) {
     auto frame = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
     frame->setName(f.name);
+    frame->setPieces(f.pieces);
     frames_.insert_or_assign(f.name, Entry{frame, plist});
   }
   return true;

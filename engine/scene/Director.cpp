@@ -7,6 +7,7 @@
 #include "engine/input/Accelerometer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 
@@ -128,6 +129,8 @@ void Director::applyPendingScene() {
 
 void Director::drawScene() {
   if (!renderer_) return;
+  // Pictures decoded ahead join the cache, so their upload starts before they show.
+  TextureCache::shared().adoptPrefetched();
   renderer_->beginFrame();
   if (running_) running_->visit(*renderer_, AffineTransform::identity());
   renderer_->endFrame();

@@ -31,7 +31,10 @@ Node::~Node() {
   for (auto& action : actions_) action->stop();
 }
 
-void Node::setPosition(Vec2 p) { position_ = p; }
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+  transformDirty_ = true;
+}
 
 Rect Node::boundingBox() const {
   return nodeToParentTransform().applyToRect(Rect(Vec2(), contentSize_));
@@ -121,6 +124,7 @@ void Node::moveToParentKeepingPlace(Node* newParent, int z) {
   const Vec2 world = parent_ ? parent_->convertToWorldSpace(position_) : position_;
   if (parent_) parent_->removeChild(this, false);
   position_ = newParent->convertToNodeSpace(world);
+  transformDirty_ = true;
   newParent->addChild(keep, z);
 }
 
@@ -154,11 +158,14 @@ void Node::cleanup() {
 // --- coordinates ---
 
 AffineTransform Node::nodeToParentTransform() const {
+  if (!transformDirty_) return transform_;
   const Vec2 anchorPoints(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
   AffineTransform t = AffineTransform::translation(-anchorPoints.x, -anchorPoints.y);
   t = AffineTransform::scaling(scaleX_, scaleY_).after(t);
   if (rotation_ != 0) t = AffineTransform::rotationDegrees(rotation_).after(t);
-  return AffineTransform::translation(position_.x, position_.y).after(t);
+  transform_ = AffineTransform::translation(position_.x, position_.y).after(t);
+  transformDirty_ = false;
+  return transform_;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

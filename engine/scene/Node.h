@@ -45,20 +45,35 @@ class Node : public Ref {
 
   // A fraction of the content size; the point that `position` places.
   const Vec2& getAnchorPoint() const { return anchor_; }
-  virtual void setAnchorPoint(Vec2 a) { anchor_ = a; }
+  virtual void setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    transformDirty_ = true;
+  }
 
   const Size& getContentSize() const { return contentSize_; }
-  virtual void setContentSize(Size s) { contentSize_ = s; }
+  virtual void setContentSize(Size s) {
+    contentSize_ = s;
+    transformDirty_ = true;
+  }
 
   float getRotation() const { return rotation_; }
-  virtual void setRotation(float degrees) { rotation_ = degrees; }
+  virtual void setRotation(float degrees) {
+    rotation_ = degrees;
+    transformDirty_ = true;
+  }
 
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
   void setScale(float s) { setScaleX(s); setScaleY(s); }
-  virtual void setScaleX(float s) { scaleX_ = s; }
-  virtual void setScaleY(float s) { scaleY_ = s; }
+  virtual void setScaleX(float s) {
+    scaleX_ = s;
+    transformDirty_ = true;
+  }
+  virtual void setScaleY(float s) {
+    scaleY_ = s;
+    transformDirty_ = true;
+  }
 
   bool isVisible() const { return visible_; }
   virtual void setVisible(bool v) { visible_ = v; }
@@ -200,6 +215,9 @@ class Node : public Ref {
   float rotation_ = 0;
   float scaleX_ = 1;
   float scaleY_ = 1;
+  // nodeToParentTransform, made again only after the geometry changed.
+  mutable AffineTransform transform_;
+  mutable bool transformDirty_ = true;
   bool visible_ = true;
   uint8_t opacity_ = 255;
   Color3B color_;

@@ -31,9 +31,11 @@ RefPtr<RenderTarget> RenderTarget::create(int widthPoints, int heightPoints, Ren
 }
 
 RenderTarget::RenderTarget(int widthPixels, int heightPixels, float pixelsPerPoint, Renderer* renderer)
-    : texture_(Texture::createWithPixels(
-          widthPixels, heightPixels,
-          std::vector<uint8_t>(static_cast<size_t>(widthPixels) * static_cast<size_t>(heightPixels) * 4, 0), true)),
+    // Blank until drawn into; only a renderer without pixels ever asks for them.
+    : texture_(Texture::createWithSource(widthPixels, heightPixels, true,
+                                         [bytes = static_cast<size_t>(widthPixels) * static_cast<size_t>(heightPixels) * 4] {
+                                           return std::vector<uint8_t>(bytes, 0);
+                                         })),
       pixelsPerPoint_(pixelsPerPoint),
       renderer_(renderer) {
   texture_->setFlippedVertically(true);

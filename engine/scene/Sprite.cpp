@@ -45,6 +45,7 @@ void Sprite::setTexture(RefPtr<Texture> texture) {
   const bool wasEmpty = rect_.size.width <= 0 || rect_.size.height <= 0;
   texture_ = std::move(texture);
   frame_ = nullptr;
+  pieces_ = nullptr;
   if (wasEmpty && texture_) setTextureRect(Rect(Vec2(), texture_->getContentSize()));
 }
 
@@ -52,6 +53,7 @@ void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
   rect_ = rect;
   rotated_ = rotated;
   offset_ = {};
+  pieces_ = nullptr;
   setContentSize(untrimmedSize.width > 0 ? untrimmedSize : rect.size);
 }
 
@@ -61,6 +63,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
   texture_ = frame->getTexture();
   setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
   offset_ = frame->getOffset();
+  // The frame is held, so its pieces live as long as they are shown.
+  if (!frame->getPieces().empty()) pieces_ = &frame->getPieces();
 }
 
 BlendFunc Sprite::getBlendFunc() const {
@@ -69,31 +73,49 @@ BlendFunc Sprite::getBlendFunc() const {
                                                         : BlendFunc::premultiplied();
 }
 
-void Sprite::quadVertices(Vertex (&out)[4]) const {
+Rect Sprite::placedRect() const {
   const Size size = getContentSize();
   // A trimmed frame's offset mirrors with the picture, so a flipped sprite
   // shows its whole canvas mirrored, not the trimmed part in place.
-  const float x0 = (size.width - rect_.size.width) / 2 + (flipX_ ? -offset_.x : offset_.x);
-  const float y0 = (size.height - rect_.size.height) / 2 + (flipY_ ? -offset_.y : offset_.y);
-  const float x1 = x0 + rect_.size.width;
-  const float y1 = y0 + rect_.size.height;
+  return {(size.width - rect_.size.width) / 2 + (flipX_ ? -offset_.x : offset_.x),
+          (size.height - rect_.size.height) / 2 + (flipY_ ? -offset_.y : offset_.y), rect_.size.width,
+          rect_.size.height};
+}
+
+void Sprite::quadVertices(Vertex (&out)[4]) const { cornerVertices(rect_, placedRect(), rotated_, out); }
+
+void Sprite::pieceVertices(const FramePiece& piece, Vertex (&out)[4]) const {
+  const Rect whole = placedRect();
+  // Flipping mirrors the pieces' places within the frame's rectangle too.
+  const float left = flipX_ ? whole.size.width - piece.at.x - piece.rect.size.width : piece.at.x;
+  const float top = flipY_ ? whole.size.height - piece.at.y - piece.rect.size.height : piece.at.y;
+  const Rect placed(whole.origin.x + left, whole.origin.y + whole.size.height - top - piece.rect.size.height,
+                    piece.rect.size.width, piece.rect.size.height);
+  cornerVertices(piece.rect, placed, false, out);
+}
+
+void Sprite::cornerVertices(const Rect& texturePixels, const Rect& placed, bool rotated, Vertex (&out)[4]) const {
+  const float x0 = placed.origin.x;
+  const float y0 = placed.origin.y;
+  const float x1 = x0 + placed.size.width;
+  const float y1 = y0 + placed.size.height;
 
   // Texture coordinates of the rectangle's corners, v growing downwards.
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (texture_) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
-    const float w = rotated_ ? rect_.size.height : rect_.size.width;
-    const float h = rotated_ ? rect_.size.width : rect_.size.height;
-    u0 = rect_.origin.x / tw;
-    v0 = rect_.origin.y / th;
-    u1 = (rect_.origin.x + w) / tw;
-    v1 = (rect_.origin.y + h) / th;
+    const float w = rotated ? texturePixels.size.height : texturePixels.size.width;
+    const float h = rotated ? texturePixels.size.width : texturePixels.size.height;
+    u0 = texturePixels.origin.x / tw;
+    v0 = texturePixels.origin.y / th;
+    u1 = (texturePixels.origin.x + w) / tw;
+    v1 = (texturePixels.origin.y + h) / th;
   }
 
   // Corners: bottom-left, bottom-right, top-left, top-right.
   Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u0, v0}, {u1, v0}};
-  if (rotated_) {
+  if (rotated) {
     // Stored turned 90 degrees clockwise in the sheet.
     uv[0] = {u1, v1};
     uv[1] = {u1, v0};
@@ -116,10 +138,19 @@ void Sprite::quadVertices(Vertex (&out)[4]) const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+  const BlendFunc blend = getBlendFunc();
   Vertex quad[4];
-  quadVertices(quad);
-  for (Vertex& v : quad) v.position = nodeToWorld.apply(v.position);
-  renderer.drawQuad(texture_.get(), quad, getBlendFunc());
+  if (!pieces_) {
+    quadVertices(quad);
+    for (Vertex& v : quad) v.position = nodeToWorld.apply(v.position);
+    renderer.drawQuad(texture_.get(), quad, blend);
+    return;
+  }
+  for (const FramePiece& piece : *pieces_) {
+    pieceVertices(piece, quad);
+    for (Vertex& v : quad) v.position = nodeToWorld.apply(v.position);
+    renderer.drawQuad(texture_.get(), quad, blend);
+  }
 }
 
 std::string Sprite::describe() const {

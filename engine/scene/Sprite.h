@@ -1,6 +1,7 @@
 // A node that shows a rectangle of a texture. Its content size is the shown
 // rectangle's size; a texture swap keeps the rectangle and size, a frame swap
-// takes both from the frame. Flipping mirrors the image only.
+// takes both from the frame (a frame made of pieces draws a quad per piece).
+// Flipping mirrors the image only.
 #pragma once
 
 #include <optional>
@@ -52,6 +53,8 @@ class Sprite : public Node {
 
   // The four corners in this node's space with texture coordinates and colour.
   void quadVertices(Vertex (&out)[4]) const;
+  // The same for one piece of a frame made of pieces.
+  void pieceVertices(const FramePiece& piece, Vertex (&out)[4]) const;
 
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
   std::string describe() const override;
@@ -65,6 +68,12 @@ class Sprite : public Node {
   bool flipX_ = false;
   bool flipY_ = false;
   std::optional<BlendFunc> blend_;
+  const std::vector<FramePiece>* pieces_ = nullptr;
+
+  // The rectangle in this node's space, before flipping.
+  Rect placedRect() const;
+  // Corners from a texture rectangle (pixels) and a rectangle in node space.
+  void cornerVertices(const Rect& texturePixels, const Rect& placed, bool rotated, Vertex (&out)[4]) const;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/LevelArtPrefetch.h"
 #include "game/framework/ReadyLayer2.h"
 #include "game/framework/VisibleArea.h"
 
@@ -61,6 +62,8 @@ ReadyLayer1::ReadyLayer1() {
     }));
   }
 
+  // The card's 1.5 s hide the mini-game's loading: its pictures decode meanwhile.
+  prefetchLevelArt(levels->currentLevel.name);
   schedule("makeTransition", [this](float) { makeTransition(); }, 0, 0, 1.5f);
 }
 

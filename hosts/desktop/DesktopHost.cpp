@@ -1,5 +1,6 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -86,9 +87,13 @@ int DesktopHost::run() {
       SDL_PushEvent(&quit);
     }
     display_->present();
+    if (!firstFrameShown_) firstFrameShown_ = std::chrono::system_clock::now();
   }
-  std::printf("quillop: %d frames, %llu steps\n", frames,
-              static_cast<unsigned long long>(director.getStepCount() - firstStep));
+  // The first frame's wall-clock time lets a harness time start-up from outside.
+  const double firstFrameAt =
+      firstFrameShown_ ? std::chrono::duration<double>(firstFrameShown_->time_since_epoch()).count() : 0;
+  std::printf("quillop: %d frames, %llu steps, first frame at %.6f\n", frames,
+              static_cast<unsigned long long>(director.getStepCount() - firstStep), firstFrameAt);
   return screenshotFailed_ ? 1 : 0;
 }
 

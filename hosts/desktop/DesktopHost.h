@@ -4,8 +4,10 @@
 // screen, tilt from keys or a gamepad, and background while unfocused.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -51,6 +53,7 @@ class DesktopHost {
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   bool running_ = true;
+  std::optional<std::chrono::system_clock::time_point> firstFrameShown_;
   bool background_ = false;
   bool fullscreen_ = false;
   bool screenshotFailed_ = false;

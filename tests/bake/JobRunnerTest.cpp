@@ -62,3 +62,25 @@ TEST_F(IncrementalBake, FailedJobReportsAndIsRetriedNextTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Jobs that took long last time start first; one never timed starts before them.
+TEST(JobOrder, LongestLastTimeFirstAndNeverTimedBeforeAll) {
+  baketest::TempFolder folder;
+  bake::StampStore stamps{folder.path() / "stamps"};
+  std::vector<std::string> started;
+  std::vector<bake::Job> jobs;
+  for (const char* id : {"short", "long", "new", "middling"}) {
+    jobs.push_back({id, "", {}, "", {folder.path() / (std::string(id) + ".out")}, [&started, id] { started.push_back(id); }});
+  }
+  stamps.record("short", "stale", 0.1);
+  stamps.record("long", "stale", 0.9);
+  stamps.record("middling", "stale", 0.4);
+  bake::runJobs(jobs, stamps, "v1", 1);
+  EXPECT_EQ(started, (std::vector<std::string>{"new", "long", "middling", "short"}));
+  EXPECT_GT(stamps.lastSeconds("new"), 0) << "timed now";
+  EXPECT_EQ(stamps.lastSeconds("absent"), 0);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // file or sets it aside and starts fresh, and in both cases a value set
 // afterwards reads back.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +13,18 @@
 #include "engine/io/SettingsStore.h"
 
 namespace {
-// One folder for the whole run, removed when the fuzzer exits.
+// One folder for the whole run, removed when the fuzzer exits; in memory where
+// the system has a RAM disk, since the store syncs every commit to its file.
+std::filesystem::path scratchParent() {
+  std::error_code ec;
+  const std::filesystem::path ram = "/dev/shm";
+  if (std::filesystem::is_directory(ram, ec) && access(ram.c_str(), W_OK) == 0) return ram;
+  return std::filesystem::temp_directory_path();
+}
+
 struct ScratchFolder {
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillop-fuzz-XXXXXX").string();
+    std::string pattern = (scratchParent() / "quillop-fuzz-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~ScratchFolder() {

@@ -41,7 +41,7 @@ void addItems(const fs::path& p, std::vector<ContactItem>& items) {
     return;
   }
   Image texture = loadTextureFile(p);
-  for (const auto& f : distinctFrames(list)) items.push_back({prefix + f.name, texture.crop(f.rect)});
+  for (const auto& f : distinctFrames(list)) items.push_back({prefix + f.name, frameImage(texture, f)});
 }
 
 }  // namespace

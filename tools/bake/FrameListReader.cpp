@@ -59,20 +59,39 @@ FrameList readFrameList(const std::string& text, const std::string& where) {
     }
     auto r = numbersIn(between(text, next, "<key>frame</key><string>", "</string>", &at));
     if (r.size() != 4) throw BakeError(where + ": frame " + name + " has no {{x,y},{w,h}}");
-    list.frames.push_back({name, {r[0], r[1], r[2], r[3]}});
-    at = text.find("</dict>", at);
+    const size_t end = text.find("</dict>", at);
+    NamedRect frame{name, {r[0], r[1], r[2], r[3]}, {}};
+    size_t piecesEnd = 0;
+    const std::string pieces = between(text, at, "<key>pieces</key><string>", "</string>", &piecesEnd);
+    if (!pieces.empty() && piecesEnd <= end) {
+      auto n = numbersIn(pieces);
+      if (n.size() % 6 != 0) throw BakeError(where + ": frame " + name + " has a broken piece list");
+      for (size_t i = 0; i < n.size(); i += 6) frame.pieces.push_back({{n[i], n[i + 1], n[i + 2], n[i + 3]}, n[i + 4], n[i + 5]});
+    }
+    list.frames.push_back(std::move(frame));
+    at = end;
   }
   return list;
 }
 
 std::vector<NamedRect> distinctFrames(const FrameList& list) {
   std::vector<NamedRect> out;
-  std::set<std::tuple<int, int, int, int>> seen;
-  for (const auto& f : list.frames)
-    if (seen.insert({f.rect.x, f.rect.y, f.rect.width, f.rect.height}).second) out.push_back(f);
+  // Pieced frames all sit at (0, 0): their first piece tells them apart.
+  std::set<std::tuple<int, int, int, int, int, int>> seen;
+  for (const auto& f : list.frames) {
+    const PixelRect first = f.pieces.empty() ? PixelRect{} : f.pieces.front().rect;
+    if (seen.insert({f.rect.x, f.rect.y, f.rect.width, f.rect.height, first.x, first.y}).second) out.push_back(f);
+  }
   std::stable_sort(out.begin(), out.end(), [](const NamedRect& a, const NamedRect& b) {
     return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
   });
+  return out;
+}
+
+Image frameImage(const Image& texture, const NamedRect& frame) {
+  if (frame.pieces.empty()) return texture.crop(frame.rect);
+  Image out(frame.rect.width, frame.rect.height);
+  for (const auto& p : frame.pieces) out.blit(texture.crop(p.rect), p.x, p.y);
   return out;
 }
 

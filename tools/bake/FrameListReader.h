@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/bake/Image.h"
+#include "tools/bake/TiledFrames.h"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace bake {
 struct NamedRect {
   std::string name;
   PixelRect rect;
+  std::vector<FramePiece> pieces;  // when not empty the frame is made of these
 };
 
 struct FrameList {
@@ -25,5 +27,8 @@ FrameList readFrameList(const std::string& plistText, const std::string& where);
 // One entry per distinct rectangle (the first name of its aliases), ordered
 // by frame number so frame 10 follows frame 9.
 std::vector<NamedRect> distinctFrames(const FrameList& list);
+
+// The frame's picture cut from (or put together from) its texture.
+Image frameImage(const Image& texture, const NamedRect& frame);
 
 }  // namespace bake

@@ -47,8 +47,18 @@ std::string framePlist(const std::vector<PlacedFrame>& frames, const std::string
         << "      <key>offset</key><string>{" << number(f->offsetX) << "," << number(f->offsetY)
         << "}</string>\n"
         << "      <key>rotated</key><false/>\n"
-        << "      <key>sourceSize</key><string>{" << f->sourceWidth << "," << f->sourceHeight
-        << "}</string>\n    </dict>\n";
+        << "      <key>sourceSize</key><string>{" << f->sourceWidth << "," << f->sourceHeight << "}</string>\n";
+    if (!f->pieces.empty()) {
+      out << "      <key>pieces</key><string>";
+      const char* separator = "";
+      for (const auto& p : f->pieces) {
+        out << separator << p.rect.x << "," << p.rect.y << "," << p.rect.width << "," << p.rect.height << "," << p.x
+            << "," << p.y;
+        separator = " ";
+      }
+      out << "</string>\n";
+    }
+    out << "    </dict>\n";
   }
   out << "  </dict>\n  <key>metadata</key>\n  <dict>\n"
       << "    <key>format</key><integer>2</integer>\n"

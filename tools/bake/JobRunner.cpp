@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -26,6 +27,16 @@ RunReport runJobs(const std::vector<Job>& jobs, const StampStore& stamps, const 
     if (stamps.upToDate(jobs[i].id, hashes[i], jobs[i].outputs)) ++report.skipped;
     else pending.push_back(i);
   }
+  // Longest first, by how long each took last time, so no long job starts
+  // last and keeps one thread busy after the rest are done. Jobs never timed
+  // go first, in their order.
+  std::vector<double> took(jobs.size(), 0);
+  for (size_t i : pending) took[i] = stamps.lastSeconds(jobs[i].id);
+  std::stable_sort(pending.begin(), pending.end(), [&took](size_t a, size_t b) {
+    const bool aUnknown = took[a] == 0, bUnknown = took[b] == 0;
+    if (aUnknown != bUnknown) return aUnknown;
+    return took[a] > took[b];
+  });
   std::atomic<size_t> next{0};
   std::mutex errorsMutex;
   auto work = [&] {
@@ -33,8 +44,10 @@ RunReport runJobs(const std::vector<Job>& jobs, const StampStore& stamps, const 
       const Job& job = jobs[pending[k]];
       try {
         for (const auto& out : job.outputs) std::filesystem::create_directories(out.parent_path());
+        const auto start = std::chrono::steady_clock::now();
         job.run();
-        stamps.record(job.id, hashes[pending[k]]);
+        stamps.record(job.id, hashes[pending[k]],
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       } catch (const std::exception& e) {
         std::lock_guard lock(errorsMutex);
         report.errors.push_back(job.id + ": " + e.what());

@@ -1,4 +1,5 @@
-// Bakes one sprite sheet: trims each frame, shelf-packs them with a gap, and
+// Bakes one sprite sheet: trims each frame (or cuts the frames into shared
+// tiles when that saves most of the texture), shelf-packs them, and
 // writes the texture(s) and the frame list the catalogue asks for.
 #pragma once
 

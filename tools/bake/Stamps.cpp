@@ -44,8 +44,18 @@ bool StampStore::upToDate(const std::string& job, const std::string& hash,
   return true;
 }
 
-void StampStore::record(const std::string& job, const std::string& hash) const {
-  writeText(fileFor(job), hash + "\n");
+void StampStore::record(const std::string& job, const std::string& hash, double seconds) const {
+  char took[32];
+  std::snprintf(took, sizeof took, "%.9g", seconds);
+  writeText(fileFor(job), hash + "\n" + took + "\n");
+}
+
+double StampStore::lastSeconds(const std::string& job) const {
+  std::ifstream in(fileFor(job));
+  std::string hash;
+  double seconds = 0;
+  if (!(in >> hash >> seconds) || !(seconds > 0)) return 0;
+  return seconds;
 }
 
 }  // namespace bake

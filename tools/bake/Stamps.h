@@ -1,5 +1,6 @@
 // Per-output stamps: each job remembers the hash of everything it was made
-// from (sources, settings, the baker itself), so an unchanged job is skipped.
+// from (sources, settings, the baker itself), so an unchanged job is skipped,
+// and how long it took.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,10 @@ public:
   // True when the job's last stamp matches `hash` and all its outputs exist.
   bool upToDate(const std::string& job, const std::string& hash,
                 const std::vector<std::filesystem::path>& outputs) const;
-  void record(const std::string& job, const std::string& hash) const;
+  // Also keeps how long the job took, so the next bake can start the longest first.
+  void record(const std::string& job, const std::string& hash, double seconds) const;
+  // Seconds the job took when it last ran; 0 when unknown.
+  double lastSeconds(const std::string& job) const;
 
 private:
   std::filesystem::path fileFor(const std::string& job) const;

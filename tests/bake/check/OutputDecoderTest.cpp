@@ -30,7 +30,7 @@ protected:
   }
   void writeSheet(const std::string& texture, bake::PixelRect rect) {
     bake::Image(8, 8).savePng(at("s.png").string());
-    bake::writeText(at("s.plist"), bake::framePlist({{{"s_0.png"}, rect, 0, 0, 8, 8}}, texture, 8, 8));
+    bake::writeText(at("s.plist"), bake::framePlist({{{"s_0.png"}, rect, 0, 0, 8, 8, {}}}, texture, 8, 8));
   }
   std::vector<std::string> problems(const std::string& name, const std::string& kind = "") {
     return decoder.problems(at(name), kind);

@@ -138,6 +138,26 @@ TEST_F(SpriteFrameCacheTest, RotationTrimOffsetAndOriginalSizeAreKept) {
   EXPECT_EQ(bare->getOriginalSize().width, 5);
 }
 
+std::string piecedEntry(const std::string& name, const std::string& pieces) {
+  return format(
+      "<key>%s</key><dict><key>frame</key><string>{{0,0},{8,4}}</string><key>offset</key><string>{1,0}</string>"
+      "<key>sourceSize</key><string>{12,6}</string><key>pieces</key><string>%s</string></dict>\n",
+      name.c_str(), pieces.c_str());
+}
+
+TEST_F(SpriteFrameCacheTest, AFrameMadeOfPiecesKeepsThemInOrder) {
+  writePng("p.png", 16, 16, patternPixels(16, 16));
+  writeFile("p.plist", sheetPlist(piecedEntry("p.png", "1,1,4,4,0,0 7,1,4,4,4,0"), "p.png"));
+  ASSERT_TRUE(cache().addSpriteFramesWithFile("p.plist"));
+  const auto frame = cache().spriteFrameByName("p.png");
+  ASSERT_EQ(frame->getPieces().size(), 2u);
+  EXPECT_EQ(frame->getPieces()[1].rect.origin.x, 7);
+  EXPECT_EQ(frame->getPieces()[1].rect.size.width, 4);
+  EXPECT_EQ(frame->getPieces()[1].at.x, 4);
+  EXPECT_EQ(frame->getRect().size.width, 8);
+  EXPECT_EQ(frame->getOriginalSize().width, 12);
+}
+
 struct BadSheetCase {
   std::string label;
   std::string text;
@@ -162,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheetCase{"NegativeSize", sheetPlist(frameEntry("f.png", "{{0,0},{-3,4}}"), "bad.png")},
                       BadSheetCase{"HugeNumber", sheetPlist(frameEntry("f.png", "{{1e300,0},{3,4}}"), "bad.png")},
                       BadSheetCase{"BadOffset", sheetPlist(frameEntry("f.png", "{{0,0},{3,4}}", false, "{x}"), "bad.png")},
+                      BadSheetCase{"ShortPiece", sheetPlist(piecedEntry("f.png", "1,1,4,4,0"), "bad.png")},
+                      BadSheetCase{"EmptyPiece", sheetPlist(piecedEntry("f.png", "1,1,0,4,0,0"), "bad.png")},
+                      BadSheetCase{"NegativePiece", sheetPlist(piecedEntry("f.png", "1,1,4,4,-2,0"), "bad.png")},
+                      BadSheetCase{"NoPieces", sheetPlist(piecedEntry("f.png", ""), "bad.png")},
                       BadSheetCase{"TextureMissing", sheetPlist(frameEntry("f.png", "{{0,0},{3,4}}"), "absent.png")},
                       BadSheetCase{"TextureEscapes",
                                    sheetPlist(frameEntry("f.png", "{{0,0},{3,4}}"), "../bad.png")}),

@@ -168,5 +168,62 @@ TEST_F(SpritePixelTest, BatchesConsecutiveQuadsOfOneTextureAndBlend) {
   EXPECT_EQ(draw({{a, p}, {a, s}, {a, s}}), 2u);
 }
 
+// A frame stored as two ringed 4 x 4 tiles draws what the whole 8 x 4 image
+// (in a sheet, so with a clear border) draws, magnified and turned as level art is, flipped or not: no seam where
+// the tiles meet.
+class PiecedFrameTest : public SpritePixelTest, public ::testing::WithParamInterface<std::pair<bool, bool>> {};
+
+TEST_P(PiecedFrameTest, DrawsLikeTheWholeFrame) {
+  const auto colourAt = [](int x, int y) -> Rgba {
+    if (x < 0 || y < 0 || x >= 8 || y >= 4) return kClear;
+    return {uint8_t(30 * x), uint8_t(60 * y), uint8_t(x < 4 ? 200 : 90), 255};
+  };
+  // The whole image with a clear border, as frames sit in a sheet.
+  std::vector<uint8_t> whole, atlas;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const Rgba c = colourAt(x - 1, y - 1);
+      whole.insert(whole.end(), c.begin(), c.end());
+    }
+  // Atlas 12 x 6: each tile with a one-pixel ring of its neighbours.
+  for (int y = 0; y < 6; ++y)
+    for (int ax = 0; ax < 12; ++ax) {
+      const int tile = ax / 6;
+      const Rgba c = colourAt(tile * 4 + ax % 6 - 1, y - 1);
+      atlas.insert(atlas.end(), c.begin(), c.end());
+    }
+  const auto [flipX, flipY] = GetParam();
+  const auto place = [&](RefPtr<Sprite> sprite) {
+    sprite->setPosition(50, 50);
+    sprite->setScale(1.6f);
+    sprite->setRotation(30);
+    sprite->setFlipX(flipX);
+    sprite->setFlipY(flipY);
+    return sprite;
+  };
+  auto plain = place(Sprite::createWithTexture(Texture::createWithPixels(10, 6, whole, true), Rect(1, 1, 8, 4)));
+  auto frame = SpriteFrame::create(Texture::createWithPixels(12, 6, atlas, true), Rect(0, 0, 8, 4), false, {}, Size(8, 4));
+  frame->setPieces({{Rect(1, 1, 4, 4), Vec2(0, 0)}, {Rect(7, 1, 4, 4), Vec2(4, 0)}});
+  auto pieced = place(Sprite::createWithSpriteFrame(frame));
+
+  auto expected = drawn(*plain);
+  const auto want = expected->readPixels(0, 0, 100, 100);
+  expected->end();
+  auto actual = drawn(*pieced);
+  const auto got = actual->readPixels(0, 0, 100, 100);
+  actual->end();
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); i += 4) {
+    const Rgba g{got[i], got[i + 1], got[i + 2], got[i + 3]}, w{want[i], want[i + 1], want[i + 2], want[i + 3]};
+    ASSERT_TRUE(near(g, w, 3)) << "pixel " << (i / 4) % 100 << "," << (i / 4) / 100;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, PiecedFrameTest,
+                         ::testing::Values(std::pair{false, false}, std::pair{true, false}, std::pair{false, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.first ? "FlipX" : info.param.second ? "FlipY" : "Upright");
+                         });
+
 }  // namespace
 }  // namespace engine::testing

@@ -13,6 +13,7 @@
 #include <SDL_mixer.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -30,11 +31,19 @@ std::vector<std::string> checkFramePlist(const fs::path& file) {
   if (!fs::exists(texturePath)) return {file.string() + ": its texture " + list.textureFile + " does not exist"};
   bake::Image image = bake::loadTextureFile(texturePath);
   std::vector<std::string> problems;
+  const auto inside = [&image](const bake::PixelRect& r) {
+    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= image.width() &&
+           r.y + r.height <= image.height();
+  };
+  const auto piecesFit = [&inside](const bake::NamedRect& f) {
+    return std::all_of(f.pieces.begin(), f.pieces.end(), [&](const bake::FramePiece& p) {
+      return inside(p.rect) && p.x >= 0 && p.y >= 0 && p.x + p.rect.width <= f.rect.width &&
+             p.y + p.rect.height <= f.rect.height;
+    });
+  };
   for (const auto& f : list.frames) {
-    const auto& r = f.rect;
-    bool inside = r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= image.width() &&
-                  r.y + r.height <= image.height();
-    if (!inside) problems.push_back(file.string() + ": frame " + f.name + " lies outside " + list.textureFile);
+    const bool fits = f.pieces.empty() ? inside(f.rect) : piecesFit(f);
+    if (!fits) problems.push_back(file.string() + ": frame " + f.name + " lies outside " + list.textureFile);
   }
   if (list.frames.empty()) problems.push_back(file.string() + ": no frames");
   return problems;

@@ -1,0 +1,52 @@
+#include "engine/io/ImageDecodeQueue.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/ImageDecoding.h"
+
+namespace engine {
+
+DecodedImage decodeImageFile(const std::string& path, const std::string& name) {
+  std::vector<uint8_t> bytes;
+  if (!FileUtils::readFileAtPath(path, bytes)) {
+    DecodedImage unread;
+    unread.error = "\"" + path + "\" could not be read";
+    return unread;
+  }
+  return decodeImage(bytes, name);
+}
+
+ImageDecodeQueue::~ImageDecodeQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::future<DecodedImage> ImageDecodeQueue::add(std::string path, std::string name) {
+  std::future<DecodedImage> result;
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({std::move(path), std::move(name), {}});
+    result = jobs_.back().result.get_future();
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void ImageDecodeQueue::run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    job.result.set_value(decodeImageFile(job.path, job.name));
+    lock.lock();
+  }
+}
+
+}  // namespace engine
