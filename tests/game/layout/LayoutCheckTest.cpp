@@ -69,6 +69,8 @@ const IntendedOverlap kIntendedOverlaps[] = {
 // Pieces of play that leave the screen on purpose.
 const Cover kPlayThatLeaves[] = {
     {"level_13_s_cup_", "a shot cup falls off the screen"},
+    {"level_2_d", "a hit's flash is drawn in the left half of its canvas, which stands below right of the crate "
+                  "it strikes; only the clear part reaches past the edge by the rightmost crate"},
     {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
                          "mostly clear) that swings with his arm; the glass itself stays in view"},
     {"level_16_arrow_", "the arrow column runs up the tower past the top of the screen; only the lowest arrow, "
