@@ -71,6 +71,10 @@ const Cover kPlayThatLeaves[] = {
     {"level_13_s_cup_", "a shot cup falls off the screen"},
     {"level_2_d", "a hit's flash is drawn in the left half of its canvas, which stands below right of the crate "
                   "it strikes; only the clear part reaches past the edge by the rightmost crate"},
+    {"level_3_blackboard", "the blackboard hangs half past the left edge; the teacher writes on the half in view"},
+    {"level_3_chalk", "the chalk's line runs on from the board's half in view to the half past the left edge"},
+    {"level_3_kiss", "the kiss's heart ends well under the heads-up display; the canvas above it, shared with the "
+                     "pupils' frames, is clear"},
     {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
                          "mostly clear) that swings with his arm; the glass itself stays in view"},
     {"level_16_arrow_", "the arrow column runs up the tower past the top of the screen; only the lowest arrow, "
