@@ -68,6 +68,10 @@ const IntendedOverlap kIntendedOverlaps[] = {
 
 // Pieces of play that leave the screen on purpose.
 const Cover kPlayThatLeaves[] = {
+    {"level_10_sparring_", "the partners' pictures share a canvas twice their height and far wider than they are; "
+                           "only its clear part reaches past the edges or under the heads-up display"},
+    {"level_10_player_", "the trainee's canvas rises clear above his head, under the heads-up display of a short "
+                         "screen"},
     {"level_13_s_cup_", "a shot cup falls off the screen"},
     {"level_2_d", "a hit's flash is drawn in the left half of its canvas, which stands below right of the crate "
                   "it strikes; only the clear part reaches past the edge by the rightmost crate"},
