@@ -81,6 +81,8 @@ const Cover kPlayThatLeaves[] = {
                      "pupils' frames, is clear"},
     {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
                          "mostly clear) that swings with his arm; the glass itself stays in view"},
+    {"level_14_", "the equation card drops in from above the screen behind the heads-up display, and out past the "
+                  "bottom"},
     {"level_16_arrow_", "the arrow column runs up the tower past the top of the screen; only the lowest arrow, "
                         "far below the heads-up display, is played"},
     {"level_16_magma", "the lava fills the tower up past the top of the screen, behind the arrows"},
