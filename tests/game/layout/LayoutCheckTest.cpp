@@ -93,6 +93,9 @@ const Cover kPlayThatLeaves[] = {
     {"level_16_tree", "the palm tree sways at the screen's right edge"},
     {"level_18_", "the star and the fan stand in the lowest rows of tall, mostly clear pictures, so that on every "
                   "shape they stand on the carpet well under the heads-up display"},
+    {"level_19_monster", "the monster bounces off walls just past the screen's sides and up past its top, behind "
+                         "the heads-up display"},
+    {"level_19_player_", "the figure follows the finger right to the screen's edge, half of it past"},
     {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
 };
 
