@@ -96,6 +96,10 @@ const Cover kPlayThatLeaves[] = {
     {"level_19_monster", "the monster bounces off walls just past the screen's sides and up past its top, behind "
                          "the heads-up display"},
     {"level_19_player_", "the figure follows the finger right to the screen's edge, half of it past"},
+    {"level_24_body", "the figure follows the finger right to the screen's edge, half of it past"},
+    {"level_24_pen1", "the catcher's front goes with the figure to the screen's edge"},
+    {"level_24_nk", "the briefs fly out of the windows behind the heads-up display of a short screen and fall past "
+                    "the bottom"},
     {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
 };
 
