@@ -68,6 +68,8 @@ const IntendedOverlap kIntendedOverlaps[] = {
 
 // Pieces of play that leave the screen on purpose.
 const Cover kPlayThatLeaves[] = {
+    {"level_6_sushi", "the first piece slides in from the left edge, and a sliding piece turns a little past the "
+                      "screen's sides"},
     {"level_10_sparring_", "the partners' pictures share a canvas twice their height and far wider than they are; "
                            "only its clear part reaches past the edges or under the heads-up display"},
     {"level_10_player_", "the trainee's canvas rises clear above his head, under the heads-up display of a short "
