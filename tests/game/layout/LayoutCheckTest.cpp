@@ -25,6 +25,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/FreshGameTest.h"
 #include "tests/game/layout/LaidOutItems.h"
@@ -338,6 +339,12 @@ int catalogueIndexOf(const std::string& className) {
 
 bool isMiniGame(const std::string& className) { return startsWith(className, "LevelLayer"); }
 
+// This check sees a mini-game's play only in its play field.
+bool buildsPlayField(const engine::Node& level) {
+  return std::any_of(level.getChildren().begin(), level.getChildren().end(),
+                     [](const auto& child) { return dynamic_cast<const PlayField*>(child.get()) != nullptr; });
+}
+
 TEST_P(LayoutCheck, EverythingShowsWholeAndUncovered) {
   const std::string& className = std::get<1>(GetParam());
   if (!isMiniGame(className)) {
@@ -356,6 +363,8 @@ TEST_P(LayoutCheck, EverythingShowsWholeAndUncovered) {
   open(className);
   auto* level = dynamic_cast<LevelLayer*>(screen());
   ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(buildsPlayField(*level)) << className << " builds no play field: a mini-game adds its play to "
+                                       << "addPlayField, where this check sees whether it fits the screen";
   level->setBotEnabled(true);
   waitUntil(0.7);
   check("in its opening");
