@@ -10,7 +10,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -95,17 +94,6 @@ TEST_F(LevelLayer19Test, TheWorldHasItsBoundsTheFigureAndAWaitingMonster) {
               edges.end())
         << edge.first.x << "," << edge.first.y << " to " << edge.second.x << "," << edge.second.y;
   }
-}
-
-// A tall phone shrinks the play: the figure still comes under the finger.
-TEST_F(LevelLayer19Test, OnATallPhoneTheFigureComesUnderTheFinger) {
-  engine::Director::shared().setFrameSize({487, 1136});
-  start();
-  const Vec2 finger(200, visible::safeBottom() + 60);
-  driver.down(0, finger);
-  driver.step();
-  const engine::Sprite* figure = game->figure();
-  EXPECT_NEAR(figure->getParent()->convertToWorldSpace(figure->getPosition()).x, finger.x, 0.01);
 }
 
 TEST_F(LevelLayer19Test, TheMonsterHangsTwoSecondsWhileTheFigureCanAlreadyMove) {

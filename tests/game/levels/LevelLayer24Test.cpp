@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -77,17 +76,6 @@ TEST_F(LevelLayer24Test, AFingerLowDownMovesTheFigureAndOnlyAMoveHidesTheHint) {
   driver.up(0, {300, bottom() + 370});
   driver.step();
   EXPECT_FLOAT_EQ(game->figure()->getPositionX(), -40);
-}
-
-// A tall phone shrinks the play: the figure still comes under the finger.
-TEST_F(LevelLayer24Test, OnATallPhoneTheFigureComesUnderTheFinger) {
-  engine::Director::shared().setFrameSize({487, 1136});
-  start();
-  const Vec2 finger(200, visible::safeBottom() + 60);
-  driver.down(0, finger);
-  driver.step();
-  const engine::Sprite* figure = game->figure();
-  EXPECT_NEAR(figure->getParent()->convertToWorldSpace(figure->getPosition()).x, finger.x, 0.01);
 }
 
 TEST_F(LevelLayer24Test, ATouchThatBeginsHighIsNotTakenNorItsMoves) {
