@@ -24,6 +24,8 @@ engine::Vec2 PlayField::toScreen(engine::Vec2 fieldPoint, float scale) {
 
 float PlayField::topOfStage() const { return visible::bottom() + (kFieldHeight - visible::safeBottom()) / getScale(); }
 
+float PlayField::topOfScreen() const { return visible::bottom() + (visible::top() - visible::safeBottom()) / getScale(); }
+
 void PlayField::place(engine::Node& item, engine::Vec2 fieldPoint, float scale) {
   item.setPosition(toScreen(fieldPoint, scale));
   item.setScale(scale);

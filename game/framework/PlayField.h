@@ -25,6 +25,8 @@ class PlayField : public engine::Node {
   // the screen waits above this, since a shrunk field shows more of its
   // height than 1136 points.
   float topOfStage() const;
+  // The field's height at the visible top edge.
+  float topOfScreen() const;
 };
 
 namespace playfield {

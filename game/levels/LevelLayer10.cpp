@@ -9,6 +9,7 @@
 #include "game/core/KVAnimationTool.h"
 #include "game/core/LanguageFolderFile.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -32,6 +33,9 @@ constexpr float kNextRoundDelay = 1.5f;
 constexpr float kBannerDelay = 0.5f;
 constexpr float kGameOverDelay = 2.5f;
 constexpr const char* kPoseNames[3] = {"left", "middle", "right"};
+// The heads of the students at the back of the mat are the highest the play
+// reaches; their pictures' canvases go on up, clear.
+constexpr float kHeadsTop = 712;
 
 engine::Audio& audio() { return engine::Audio::shared(); }
 
@@ -54,10 +58,11 @@ int LevelLayer10::callsInRound(int round) {
 
 LevelLayer10::LevelLayer10() {
   const float bottom = visible::bottom();
-  coach = addFigure("level_10_coach_prep", "level_10_coach_", {320, bottom + 380});
-  trainee = addFigure("level_10_player_prep", "level_10_player_", {320, bottom + 656});
-  leftPartner = addFigure("level_10_sparring_prep", "level_10_sparring_", {100, bottom + 710});
-  rightPartner = addFigure("level_10_sparring_prep", "level_10_sparring_", {536, bottom + 710});
+  PlayField* field = addPlayField(kHeadsTop);
+  coach = addFigure(*field, "level_10_coach_prep", "level_10_coach_", {320, bottom + 380});
+  trainee = addFigure(*field, "level_10_player_prep", "level_10_player_", {320, bottom + 656});
+  leftPartner = addFigure(*field, "level_10_sparring_prep", "level_10_sparring_", {100, bottom + 710});
+  rightPartner = addFigure(*field, "level_10_sparring_prep", "level_10_sparring_", {536, bottom + 710});
   gameOverBanner.build(*this, "Game", "Over", engine::Color3B::black());
   for (int call = Left; call <= Whistle; ++call) {
     callActions[static_cast<size_t>(call)] = engine::CallFunc::create([this, call] { coachCall(call); });
@@ -65,14 +70,15 @@ LevelLayer10::LevelLayer10() {
   timeLabel->setVisible(false);
 }
 
-LevelLayer10::Figure LevelLayer10::addFigure(const std::string& sheet, const std::string& posePrefix, Vec2 at) {
+LevelLayer10::Figure LevelLayer10::addFigure(engine::Node& field, const std::string& sheet,
+                                             const std::string& posePrefix, Vec2 at) {
   Figure figure;
   figure.warmUpSheet = sheet;
-  figure.sprite = addSprite(*this, KVAnimationTool::spriteFromCcz(sheet, ImageTypePng, 1), {.position = at});
+  figure.sprite = addSprite(field, KVAnimationTool::spriteFromCcz(sheet, ImageTypePng, 1), {.position = at});
   figure.restFrame = figure.sprite->getDisplayFrame();
   for (size_t direction = 0; direction < 3; ++direction) {
     figure.poses[direction] =
-        addSprite(*this, {.file = posePrefix + kPoseNames[direction] + ".png", .position = at, .visible = false});
+        addSprite(field, {.file = posePrefix + kPoseNames[direction] + ".png", .position = at, .visible = false});
   }
   return figure;
 }

@@ -68,7 +68,7 @@ class LevelLayer10 : public LevelLayer {
     engine::RefPtr<engine::SpriteFrame> restFrame;
   };
 
-  Figure addFigure(const std::string& sheet, const std::string& posePrefix, engine::Vec2 at);
+  Figure addFigure(engine::Node& field, const std::string& sheet, const std::string& posePrefix, engine::Vec2 at);
   static int poseShown(const Figure& figure);
   static void showAtRest(Figure& figure);
   void showPose(Figure& figure, int direction);

@@ -27,7 +27,10 @@ const SceneRegistration registration("LevelLayer11", [](const std::string&) { re
 
 const char* const typeArray[4] = {"level_11_bing_", "level_11_feng_", "level_11_wan_", "level_11_tiao_"};
 constexpr int kWindSuit = 1;
-const Vec2 beginPoint[3] = {{-100, 568}, {320, 1236}, {740, 568}};
+// The side tiles slide in from past the edges, the middle one drops from
+// above the stage.
+const Vec2 kSideBeginPoint[3] = {{-100, 568}, {}, {740, 568}};
+constexpr float kMiddleDropsFrom = 100;
 const Vec2 endPoint[3] = {{106, 568}, {320, 568}, {530, 568}};
 
 constexpr const char* kSheet = "level_11_mahjong.plist";
@@ -77,9 +80,10 @@ Rating LevelLayer11::roundRating(int units) { return ratingFor(units, kRoundRati
 LevelLayer11::LevelLayer11() : bot(kBotSkill) {
   tileTexture = engine::TextureCache::shared().addImage("level_11_mahjong_bg.png");
   engine::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
+  playField = addPlayField();
   for (int place = 0; place < 3; ++place) {
     highlightSprites[static_cast<size_t>(place)] =
-        addSprite(*this, {.file = kHighlightImage[place], .position = {kHighlightX[place], kHighlightY},
+        addSprite(*playField, {.file = kHighlightImage[place], .position = {kHighlightX[place], kHighlightY},
                           .z = kHighlightZ, .visible = false});
   }
   ratingMarks.build(*this, {.withBad = true});
@@ -101,7 +105,7 @@ void LevelLayer11::startGame() {
   tileValues.clear();
   timeLabel->setVisible(false);
   useMillisecondsBoard({190, 60}, {445, 95});
-  while (getChildByTag(kTileTag) != nullptr) removeChildByTag(kTileTag);
+  while (playField->getChildByTag(kTileTag) != nullptr) playField->removeChildByTag(kTileTag);
   for (engine::Sprite* mark : highlightSprites) {
     mark->stopAllActions();
     mark->setVisible(false);
@@ -150,8 +154,9 @@ void LevelLayer11::deal() {
 
 // Added last, so a new deal lies over the tiles of the earlier ones.
 engine::Sprite* LevelLayer11::makeTile(int place, int value) {
-  engine::Sprite* tile = addSprite(*this, engine::Sprite::createWithTexture(tileTexture),
-                                   {.position = beginPoint[place], .tag = kTileTag});
+  const Vec2 from = place == 1 ? Vec2(320, playField->topOfStage() + kMiddleDropsFrom) : kSideBeginPoint[place];
+  engine::Sprite* tile =
+      addSprite(*playField, engine::Sprite::createWithTexture(tileTexture), {.position = from, .tag = kTileTag});
   const engine::Size size = tile->getContentSize();
   auto face = engine::Sprite::createWithSpriteFrameName(engine::format("%s%d.png", typeArray[suitIndex], value));
   addSprite(*tile, face, {.position = Vec2(size.width / 2, size.height / 2) + kFaceOffset});

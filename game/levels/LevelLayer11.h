@@ -14,6 +14,7 @@
 #include "game/framework/AnswerBot.h"
 #include "game/framework/AnswerClock.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RatingMarks.h"
 
 namespace quillop {
@@ -57,6 +58,7 @@ class LevelLayer11 : public LevelLayer {
   // Puts the running clock at `units`, as if it had run to it.
   void setClock(int units) { reactionTime.setMs(units); }
   const engine::Sprite* highlight(int place) const { return highlightSprites[static_cast<size_t>(place)]; }
+  const engine::Node* field() const { return playField; }
   const RatingMarks& marks() const { return ratingMarks; }
   AnswerBot& botPlayer() { return bot; }
 
@@ -74,6 +76,7 @@ class LevelLayer11 : public LevelLayer {
   int roundCount = 0;
   AnswerClock reactionTime{kMostUnits};
   bool canTap = false;
+  PlayField* playField = nullptr;
   std::array<engine::Sprite*, 3> highlightSprites{};
   RatingMarks ratingMarks;
   int dealsWithoutMatch = 0;

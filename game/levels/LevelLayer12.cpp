@@ -26,11 +26,11 @@ const SceneRegistration registration("LevelLayer12", [](const std::string&) { re
 
 const Vec2 kQuestionHome(320, 568);
 constexpr float kQuestionBoxSide = 600;
-constexpr float kQuestionMargin = 20;
 const Vec2 kBadgeHome(461, 765);
 const Vec2 kTitleHome(320, 768);
 constexpr float kBelowScreenY = -200;
-constexpr float kAboveScreenY = 1336;
+// How far above the field's stage an item waits to drop in.
+constexpr float kAboveTheStage = 200;
 constexpr float kDropSeconds = 0.5f;
 constexpr int kBadgeCount = 10;
 constexpr float kStartDelay = 2.0f;
@@ -55,18 +55,19 @@ engine::RefPtr<engine::Scene> LevelLayer12::scene() { return engine::sceneWithLa
 Rating LevelLayer12::answerRating(int ms) { return ratingFor(ms, kAnswerRatings); }
 
 LevelLayer12::LevelLayer12() : bot(kBotSkill) {
-  titleSprite = addSprite(*this, {.file = "level_12_title.png", .position = {kTitleHome.x, kBelowScreenY}});
+  auto title = engine::Sprite::create("level_12_title.png");
+  // The title board over the question is the highest the play reaches.
+  playField = addPlayField(kTitleHome.y + title->getContentSize().height / 2 - visible::bottom());
+  titleSprite = addSprite(*playField, title, {.position = {kTitleHome.x, kBelowScreenY}});
 
-  // A narrow phone shows less than the 600 points of the box: the text wraps
-  // inside what is visible.
-  const float boxWidth = std::min(kQuestionBoxSide, visible::width() - 2 * kQuestionMargin);
-  auto label = engine::LabelTTF::create("", "Helvetica", 45, {boxWidth, kQuestionBoxSide},
+  // The field fits the visible width, so the box does too.
+  auto label = engine::LabelTTF::create("", "Helvetica", 45, {kQuestionBoxSide, kQuestionBoxSide},
                                         engine::TextHAlignment::Left, engine::TextVAlignment::Center);
   label->setPosition(kQuestionHome);
-  addChild(label);
+  playField->addChild(label);
   questionLabel = label.get();
 
-  badgeSprite = addSprite(*this, {.file = "level_12_1.png", .position = kBadgeHome, .visible = false});
+  badgeSprite = addSprite(*playField, {.file = "level_12_1.png", .position = kBadgeHome, .visible = false});
   copyQuestions();
 
   auto& textures = engine::TextureCache::shared();
@@ -116,7 +117,7 @@ void LevelLayer12::showQuestion() {
 void LevelLayer12::dropIn(engine::Node* item, Vec2 home, bool drawsTheQuestion) {
   std::vector<engine::RefPtr<engine::Action>> steps{engine::MoveTo::create(kDropSeconds, {home.x, kBelowScreenY})};
   if (drawsTheQuestion) steps.push_back(engine::CallFunc::create([this] { randomQuestion(); }));
-  steps.push_back(engine::Place::create({home.x, kAboveScreenY}));
+  steps.push_back(engine::Place::create({home.x, playField->topOfStage() + kAboveTheStage}));
   steps.push_back(engine::MoveTo::create(kDropSeconds, home));
   item->runAction(engine::Sequence::create(std::move(steps)));
 }

@@ -14,6 +14,7 @@
 #include "game/framework/AnswerBot.h"
 #include "game/framework/AnswerClock.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RatingMarks.h"
 
 namespace quillop {
@@ -65,6 +66,7 @@ class LevelLayer12 : public LevelLayer {
 
   std::vector<std::string> questionList;
   std::vector<std::string> answerList;
+  PlayField* playField = nullptr;
   engine::LabelTTF* questionLabel = nullptr;
   engine::Sprite* badgeSprite = nullptr;
   engine::Sprite* titleSprite = nullptr;

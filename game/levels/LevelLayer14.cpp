@@ -24,7 +24,8 @@ const SceneRegistration registration("LevelLayer14", [](const std::string&) { re
 
 const Vec2 kCardHome(320, 568);
 constexpr float kBelowScreenY = -200;
-constexpr float kAboveScreenY = 1336;
+// How far above the field's stage the next card waits.
+constexpr float kAboveTheStage = 200;
 constexpr float kSlideSeconds = 0.5f;
 // The equation's places, left of and right of the card's centre.
 constexpr float kPlace = 85;
@@ -76,9 +77,9 @@ LevelLayer14::LevelLayer14() : bot(kBotSkill) {
 }
 
 void LevelLayer14::buildCard() {
-  questionCard = addSprite(*this, {.file = "level_14_0.png", .position = kCardHome, .visible = false});
-  // A narrow phone shows less than the equation's 600 points: the card shrinks to fit.
-  questionCard->setScale(std::min(1.0f, visible::width() / 640));
+  // The field fits the visible width, and the equation's 600 points with it.
+  playField = addPlayField();
+  questionCard = addSprite(*playField, {.file = "level_14_0.png", .position = kCardHome, .visible = false});
   const engine::Size size = questionCard->getContentSize();
   const float midX = static_cast<float>(static_cast<int>(size.width) / 2);
   const float midY = static_cast<float>(static_cast<int>(size.height) / 2);
@@ -111,7 +112,7 @@ void LevelLayer14::showQuestion() {
   questionCard->runAction(engine::Sequence::create({
       engine::MoveTo::create(kSlideSeconds, {kCardHome.x, kBelowScreenY}),
       engine::CallFunc::create([this] { randomQuestion(); }),
-      engine::Place::create({kCardHome.x, kAboveScreenY}),
+      engine::Place::create({kCardHome.x, playField->topOfStage() + kAboveTheStage}),
       engine::MoveTo::create(kSlideSeconds, kCardHome),
   }));
   schedule("refreshScoreLabel", [this](float) { refreshScoreLabel(); }, 0, 0, kSwapSeconds);

@@ -13,6 +13,7 @@
 #include "game/framework/AnswerBot.h"
 #include "game/framework/AnswerClock.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RatingMarks.h"
 
 namespace quillop {
@@ -80,6 +81,7 @@ class LevelLayer14 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  PlayField* playField = nullptr;
   engine::Sprite* questionCard = nullptr;
   engine::Sprite* firstTensDigit = nullptr;
   engine::Sprite* firstOnesDigit = nullptr;

@@ -53,7 +53,6 @@ constexpr float kTallyDelay = 1.0f;
 void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
 
 float playerMetresY() { return (visible::bottom() + kPlayerHeight) / LevelLayer19::kPointsPerMetre; }
-b2Vec2 monsterHome() { return {kMiddleMetres, (1136 - visible::bottom()) / LevelLayer19::kPointsPerMetre}; }
 
 }  // namespace
 
@@ -67,10 +66,12 @@ LevelLayer19::LevelLayer19() {
   playerTextureC = textures.addImage("level_19_player_c.png");
 
   const float bottom = visible::bottom();
-  monster = addSprite(*this, {.file = "level_19_monster.png", .position = {320, 1136 - bottom}});
-  player = addSprite(*this, engine::Sprite::createWithTexture(playerTextureA),
+  // The monster bounces up to the top of the screen, behind the HUD.
+  playField = addPlayField();
+  monster = addSprite(*playField, {.file = "level_19_monster.png", .position = {320, playField->topOfScreen()}});
+  player = addSprite(*playField, engine::Sprite::createWithTexture(playerTextureA),
                      {.position = {320, bottom + kPlayerHeight}, .z = 200});
-  hint = addSlideHint(*this);
+  hint = addSlideHint(*playField);
   engine::Audio::shared().preloadEffect("level_19_pushup.mp3");
 }
 
@@ -89,7 +90,7 @@ void LevelLayer19::onEnter() {
 void LevelLayer19::initPhysics() {
   world = std::make_unique<PhysicsWorld>(kFirstGravity, kPointsPerMetre);
   const float bottom = visible::bottom();
-  const float top = bottom + visible::height();
+  const float top = playField->topOfScreen();
   const auto metres = [](float points) { return points / kPointsPerMetre; };
   b2Body* boundary = world->addStaticBody({0, 0});
   PhysicsWorld::addEdge(boundary, {kWorldLeft, metres(bottom + kFloorHeight)}, {kWorldRight, metres(bottom + kFloorHeight)});
@@ -141,15 +142,17 @@ void LevelLayer19::moveFigure(Vec2 touch) {
   playerBody->SetTransform({touch.x / kPointsPerMetre, playerMetresY()}, 0);
 }
 
+b2Vec2 LevelLayer19::monsterHome() const { return {kMiddleMetres, playField->topOfScreen() / kPointsPerMetre}; }
+
 bool LevelLayer19::touchBegan(engine::Touch* touch) {
-  const Vec2 at = touch->locationInNode(*this);
+  const Vec2 at = touch->locationInNode(*playField);
   moveFigure(at);
   return at.y < visible::bottom() + kPlayerHeight;
 }
 
 void LevelLayer19::touchMoved(engine::Touch* touch) {
   hint.hide();
-  moveFigure(touch->locationInNode(*this));
+  moveFigure(touch->locationInNode(*playField));
 }
 
 void LevelLayer19::monsterMove() {
@@ -222,7 +225,7 @@ void LevelLayer19::botStep(float dt) {
   if (!monsterBody->IsEnabled() || !pauseItem->isEnabled()) return;
   const float contactY = player->getPositionY() + BounceBot::kContactAbovePlayer;
   const float x = bot.step(dt, monster->getPosition(), player->getPositionX(), contactY);
-  botFinger.moveTo({x, visible::bottom() + 100});
+  botFinger.moveTo(playField->convertToWorldSpace({x, visible::bottom() + 100}));
 }
 
 }  // namespace quillop

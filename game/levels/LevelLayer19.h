@@ -13,6 +13,7 @@
 #include "game/framework/BotTouch.h"
 #include "game/framework/LevelLayer.h"
 #include "game/framework/PhysicsWorld.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/SlideHint.h"
 #include "game/levels/BounceBot.h"
 
@@ -56,11 +57,14 @@ class LevelLayer19 : public LevelLayer {
   std::string hundredthsText() const { return subLabel->getString(); }
 
  private:
+  // The monster's start, at the top of the screen.
+  b2Vec2 monsterHome() const;
   void resetBot() override;
   void botStep(float dt) override;
   void moveFigure(engine::Vec2 touch);
   void monsterDown();
 
+  PlayField* playField = nullptr;
   engine::Sprite* monster = nullptr;
   engine::RefPtr<engine::Texture> monsterTripTexture;
   engine::Sprite* player = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -45,13 +46,16 @@ Rating LevelLayer2::ratingFor(int reactionTime) { return quillop::ratingFor(reac
 
 LevelLayer2::LevelLayer2() {
   const float bottom = visible::bottom();
+  auto closedCrate = KVAnimationTool::spriteFromCcz("level_2_c", ImageTypePng, 1);
+  // A crate's top is the highest the play reaches.
+  PlayField* field = addPlayField(kPlaceY + closedCrate->getContentSize().height / 2);
   for (size_t index = 0; index < 3; ++index) {
-    placeSprites[index] = addSprite(*this, {.position = {kPlaceX[index], bottom + kPlaceY}});
+    placeSprites[index] = addSprite(*field, {.position = {kPlaceX[index], bottom + kPlaceY}});
   }
   // Hidden as well as parked: a flash moves in one step and shows its first
   // frame only in the next, so a visible one would blink its picture first.
   for (size_t index = 0; index < 3; ++index) {
-    flashSprites[index] = addSprite(*this, {.file = "level_2_a_hit.png", .position = kParked, .visible = false});
+    flashSprites[index] = addSprite(*field, {.file = "level_2_a_hit.png", .position = kParked, .visible = false});
   }
 
   const PlaceActions fromFiles{

@@ -77,20 +77,27 @@ LevelLayer24::LevelLayer24() {
   engine::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
   const float bottom = visible::bottom();
 
-  hint = addSlideHint(*this);
+  // The briefs fly out of the windows behind the HUD on short screens.
+  playField = addPlayField();
+  hint = addSlideHint(*playField);
 
-  body = addSprite(*this, {.file = "level_24_body.png", .position = {320, bottom + kFigureHeight}, .z = 100});
+  body = addSprite(*playField, {.file = "level_24_body.png", .position = {320, bottom + kFigureHeight}, .z = 100});
   catcherBack = addSprite(*body, {.file = "level_24_pen.png", .position = {94, 30}});
-  catcherFront = addSprite(*this, {.file = "level_24_pen1.png", .position = {317, bottom + kCatcherHeight}, .z = 101});
+  catcherFront = addSprite(*playField, {.file = "level_24_pen1.png", .position = {317, bottom + kCatcherHeight}, .z = 101});
   hands = addSprite(*catcherFront, {.file = "level_24_hands.png", .position = {94, 20}});
   mouth1 = addSprite(*body, {.file = "level_24_mouth1.png", .position = {62, 210}});
   mouth2 = addSprite(*body, {.file = "level_24_mouth2.png", .position = {62, 210}, .visible = false});
-  heart1 = addSprite(*this, {.file = "heart2.png", .position = {50, bottom + 250}, .scale = 0.5f});
-  heart2 = addSprite(*this, {.file = "heart2.png", .position = {100, bottom + 250}, .scale = 0.5f});
-  heart3 = addSprite(*this, {.file = "heart2.png", .position = {150, bottom + 250}, .scale = 0.5f});
+  heart1 = addSprite(*playField, {.file = "heart2.png", .position = {50, bottom + 250}, .scale = 0.5f});
+  heart2 = addSprite(*playField, {.file = "heart2.png", .position = {100, bottom + 250}, .scale = 0.5f});
+  heart3 = addSprite(*playField, {.file = "heart2.png", .position = {150, bottom + 250}, .scale = 0.5f});
   fastSign = addSprite(*this, {.file = "level_24_fast.png", .position = {320, 568}, .z = 100, .visible = false});
 
-  dropPoints = {Vec2(60, bottom + 736), Vec2(182, bottom + 756), Vec2(476, bottom + 770), Vec2(612, bottom + 768)};
+  // The windows are drawn in the background, at full size: a brief flies out
+  // at the height where its window shows over a shrunk field.
+  const auto window = [&](float x, float height) {
+    return Vec2(x, playField->convertToNodeSpace({0, bottom + height}).y);
+  };
+  dropPoints = {window(60, 736), window(182, 756), window(476, 770), window(612, 768)};
   // On short screens the windows sit under the score board: the briefs fly
   // out behind it.
   raiseHudAbove(101);
@@ -135,14 +142,14 @@ void LevelLayer24::moveFigure(Vec2 touch) {
 }
 
 bool LevelLayer24::touchBegan(engine::Touch* touch) {
-  const Vec2 at = touch->locationInNode(*this);
+  const Vec2 at = touch->locationInNode(*playField);
   moveFigure(at);
   return at.y < visible::bottom() + kFigureHeight;
 }
 
 void LevelLayer24::touchMoved(engine::Touch* touch) {
   hint.hide();
-  moveFigure(touch->locationInNode(*this));
+  moveFigure(touch->locationInNode(*playField));
 }
 
 void LevelLayer24::briefsDrop() {
@@ -173,17 +180,19 @@ void LevelLayer24::throwBrief(float delay, float scale, float fallSeconds) {
   const int spin = draw::percentDouble() % 180 - 90;
 
   auto brief = engine::Sprite::createWithSpriteFrameName(engine::format("level_24_nk_%d.png", design));
-  engine::Sprite* raw = addSprite(*this, brief, {.position = dropPoints[static_cast<size_t>(window)], .z = 100,
+  engine::Sprite* raw = addSprite(*playField, brief, {.position = dropPoints[static_cast<size_t>(window)], .z = 100,
                                                  .scale = 0, .tag = kBriefTag});
   raw->setRotation(static_cast<float>(-spin));
   fallingBriefs.push_back(raw);
 
   const Vec2 flyOut = movePointByIndex(window);
+  // The screen's height in field points.
+  const float screenHeight = playField->topOfScreen() - visible::bottom();
   raw->runAction(engine::Sequence::create({
       engine::DelayTime::create(delay),
       engine::Spawn::create({engine::MoveBy::create(kFlyOutSeconds, flyOut), engine::ScaleTo::create(kFlyOutSeconds, scale),
                              engine::RotateBy::create(kFlyOutSeconds, static_cast<float>(spin))}),
-      engine::MoveBy::create(fallSeconds, {0, -visible::height() - kFallBeyond}),
+      engine::MoveBy::create(fallSeconds, {0, -screenHeight - kFallBeyond}),
   }));
 }
 
@@ -263,7 +272,7 @@ void LevelLayer24::botStep(float dt) {
     if (brief->getScale() > 0) seen.push_back({brief, brief->getPositionX(), brief->getPositionY()});
   }
   const float x = bot.step(dt, body->getPositionX(), body->getPositionY() - kCatchBelowFigure, seen);
-  botFinger.moveTo({x, visible::bottom() + 100});
+  botFinger.moveTo(playField->convertToWorldSpace({x, visible::bottom() + 100}));
 }
 
 }  // namespace quillop

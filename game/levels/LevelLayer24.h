@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/framework/BotTouch.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/SlideHint.h"
 #include "game/levels/CatchBot.h"
 
@@ -78,6 +79,7 @@ class LevelLayer24 : public LevelLayer {
   engine::Sprite* heart3 = nullptr;
   engine::Sprite* fastSign = nullptr;
   std::vector<engine::Sprite*> fallingBriefs;
+  PlayField* playField = nullptr;
   std::array<engine::Vec2, 4> dropPoints{};
   int missCount = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -30,6 +31,7 @@ constexpr float kFaceShiftWhileLooking = 30;
 constexpr float kKissSeconds = 0.2f;
 constexpr float kTemperHold = 1.0f;
 constexpr float kEyeScale = 1.4f;
+constexpr float kPupilsY = 501;
 
 engine::RefPtr<engine::Action> showFor(float seconds) {
   return engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(seconds), engine::Hide::create()});
@@ -54,28 +56,31 @@ engine::RefPtr<engine::Action> loopingFrames(const std::string& sheet, float fra
 engine::RefPtr<engine::Scene> LevelLayer3::scene() { return engine::sceneWithLayer<LevelLayer3>(); }
 
 LevelLayer3::LevelLayer3() {
-  const float ox = visible::left();
   const float oy = visible::bottom();
+  auto pupils = engine::Sprite::create("level_3_kid.png");
+  // The pupils' heads are the highest the play reaches.
+  PlayField* field = addPlayField(kPupilsY + pupils->getContentSize().height / 2);
 
-  kid = addSprite(*this, {.file = "level_3_kid.png", .position = {450, oy + 501}});
-  girlFinger = addLooping(*this, loopingFrames("level_3_girl_finger", 0.5f), {.position = {440, oy + 500}});
-  girlFoot = addLooping(*this, loopingFrames("level_3_girl_foot", 1.0f), {.position = {354, oy + 430}});
-  girlEye = addLooping(*this, KVAnimationTool::createRFAnimFormSwf("level_3_girl_eye"),
+  kid = addSprite(*field, pupils, {.position = {450, oy + kPupilsY}});
+  girlFinger = addLooping(*field, loopingFrames("level_3_girl_finger", 0.5f), {.position = {440, oy + 500}});
+  girlFoot = addLooping(*field, loopingFrames("level_3_girl_foot", 1.0f), {.position = {354, oy + 430}});
+  girlEye = addLooping(*field, KVAnimationTool::createRFAnimFormSwf("level_3_girl_eye"),
                        {.position = {385, oy + 610}, .scale = kEyeScale});
-  boyEye = addLooping(*this, KVAnimationTool::createRFAnimFormSwf("level_3_boy_eye"),
+  boyEye = addLooping(*field, KVAnimationTool::createRFAnimFormSwf("level_3_boy_eye"),
                       {.position = {550, oy + 574}, .scale = kEyeScale});
-  kissSprite = addSprite(*this, {.file = "level_3_kiss.png", .position = {450, oy + 600}, .visible = false});
-  chalk = addLooping(*this, loopingFrames("level_3_chalk", 0.2f), {.position = {20, oy + 618}});
-  addSprite(*this, {.file = "level_3_blackboard.png", .position = {ox, oy + 550}});
-  teacherBody = addSprite(*this, {.file = "level_3_teacher_bady.png", .position = {185, oy + 450}});
-  teacherHead = addSprite(*this, {.file = "level_3_teacher_head.png", .position = {174, oy + 566}});
-  teacherEye = addLooping(*this, KVAnimationTool::createRFAnimFormSwf("level_3_teacher_eye"),
+  kissSprite = addSprite(*field, {.file = "level_3_kiss.png", .position = {450, oy + 600}, .visible = false});
+  // The board hangs from the field's left edge, which is the visible one.
+  addSprite(*field, {.file = "level_3_blackboard.png", .position = {0, oy + 550}});
+  chalk = addLooping(*field, loopingFrames("level_3_chalk", 0.2f), {.position = {20, oy + 618}});
+  teacherBody = addSprite(*field, {.file = "level_3_teacher_bady.png", .position = {185, oy + 450}});
+  teacherHead = addSprite(*field, {.file = "level_3_teacher_head.png", .position = {174, oy + 566}});
+  teacherEye = addLooping(*field, KVAnimationTool::createRFAnimFormSwf("level_3_teacher_eye"),
                           {.position = {180, oy + 600}, .scale = kEyeScale});
-  teacherMouth = addLooping(*this, loopingFrames("level_3_mouth", 0.2f), {.position = {170, oy + 570}});
+  teacherMouth = addLooping(*field, loopingFrames("level_3_mouth", 0.2f), {.position = {170, oy + 570}});
   angryTeacher =
-      addSprite(*this, {.file = "level_3_teacher_angry.png", .position = {ox + 170, oy + 450}, .visible = false});
-  turningFace = addSprite(*this, {.file = "level_3_mouth_ht.png", .position = {170, oy + 570}, .visible = false});
-  temperHolder = addSprite(*this, {.position = {ox + 250, oy + 555}});
+      addSprite(*field, {.file = "level_3_teacher_angry.png", .position = {170, oy + 450}, .visible = false});
+  turningFace = addSprite(*field, {.file = "level_3_mouth_ht.png", .position = {170, oy + 570}, .visible = false});
+  temperHolder = addSprite(*field, {.position = {250, oy + 555}});
 
   temperAnimation = KVAnimationTool::createAnimFormPng("level_3_temper", "level_3_temper", 1, 0.04f);
 }

@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Format.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
@@ -39,6 +40,7 @@ constexpr float kScrollSeconds = 0.4f;
 constexpr int kPiecesBeforeScrolling = 3;
 
 constexpr float kSlideHeight = 660;
+constexpr float kPieceHeight = 35;
 constexpr float kFirstPieceSeconds = 1.0f;
 constexpr float kAfterFirstPiece = 0.5f;
 constexpr float kSweepLeft = 50;
@@ -70,6 +72,9 @@ void playEffect(const char* file) { engine::Audio::shared().playEffect(file); }
 engine::RefPtr<engine::Scene> LevelLayer6::scene() { return engine::sceneWithLayer<LevelLayer6>(); }
 
 LevelLayer6::LevelLayer6() {
+  // The sliding piece is the highest the play reaches.
+  playField = addPlayField(kSlideHeight + kPieceHeight / 2);
+  placeBackground();
   initPhysics();
   timeValue = kDropClockSeconds;
   // The sky stands on the background, which is pinned to the visible bottom.
@@ -81,10 +86,17 @@ LevelLayer6::LevelLayer6() {
 
 LevelLayer6::~LevelLayer6() = default;
 
+// The plate is drawn in the background, which stays at full size and centred
+// under the field: the stack stands where the plate's top shows.
+void LevelLayer6::placeBackground() {
+  backgroundSprite->setAnchorPoint({0.5f, 0});
+  backgroundSprite->setPosition(320, visible::bottom());
+}
+
 void LevelLayer6::initPhysics() {
   world = std::make_unique<PhysicsWorld>(kGravity, kPointsPerMetre);
   groundBody = world->addStaticBody({0, 0});
-  const float plate = (visible::bottom() + kPlateHeight) / kPointsPerMetre;
+  const float plate = playField->convertToNodeSpace({0, visible::bottom() + kPlateHeight}).y / kPointsPerMetre;
   PhysicsWorld::addEdge(groundBody, {0, plate}, {kPlateMetres, plate});
   pieceBody = nullptr;
 }
@@ -107,17 +119,17 @@ void LevelLayer6::startGame() {
 
   stopAllActions();
   backgroundSprite->stopAllActions();
-  backgroundSprite->setPosition(visible::origin());
+  placeBackground();
   for (size_t tile = 0; tile < skySprites.size(); ++tile) {
     skySprites[tile]->stopAllActions();
     skySprites[tile]->setPosition(320, visible::bottom() + kSkyHome[tile]);
   }
 
   std::vector<engine::Node*> oldPieces;
-  for (const auto& child : getChildren()) {
+  for (const auto& child : playField->getChildren()) {
     if (child->getTag() > kPieceTag) oldPieces.push_back(child.get());
   }
-  for (engine::Node* old : oldPieces) removeChild(old);
+  for (engine::Node* old : oldPieces) playField->removeChild(old);
 
   schedule("sushiFly", [this](float) { sushiFly(); }, 0, 0, kStartDelay);
   scheduleUpdate();
@@ -125,7 +137,7 @@ void LevelLayer6::startGame() {
 }
 
 engine::Sprite* LevelLayer6::piece(int n) const {
-  return dynamic_cast<engine::Sprite*>(getChildByTag(kPieceTag + n));
+  return dynamic_cast<engine::Sprite*>(playField->getChildByTag(kPieceTag + n));
 }
 
 void LevelLayer6::scrollDown() {
@@ -144,9 +156,10 @@ void LevelLayer6::scrollDown() {
 
 // The plate is drawn in the background: the whole world goes down with it, a
 // little every step, so the stack stays on the plate. Moving the plate alone
-// would drop the stack onto it with a jolt that shears it apart.
+// would drop the stack onto it with a jolt that shears it apart. The
+// background moves in screen points, the world in the field's.
 void LevelLayer6::followBackground() {
-  const float drop = (backgroundSprite->getPositionY() - visible::bottom()) / kPointsPerMetre;
+  const float drop = (backgroundSprite->getPositionY() - visible::bottom()) / playField->getScale() / kPointsPerMetre;
   const float moved = drop - groundBody->GetPosition().y;
   if (moved != 0) world->shift({0, moved});
 }
@@ -169,7 +182,7 @@ void LevelLayer6::sushiFly() {
 
   const float height = visible::bottom() + kSlideHeight;
   engine::Sprite* sushi =
-      addSprite(*this, {.file = "level_6_sushi.png", .position = {0, height}, .tag = kPieceTag + pieceCount});
+      addSprite(*playField, {.file = "level_6_sushi.png", .position = {0, height}, .tag = kPieceTag + pieceCount});
 
   if (pieceCount == 1) {
     sushi->runAction(engine::Sequence::create({

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
 #include "game/framework/PhysicsWorld.h"
+#include "game/framework/PlayField.h"
 #include "game/levels/SushiBot.h"
 
 namespace quillop {
@@ -61,6 +62,7 @@ class LevelLayer6 : public LevelLayer {
  private:
   void resetBot() override;
   void botStep(float dt) override;
+  void placeBackground();
   void scrollDown();
   void followBackground();
   void freezeBuriedPieces();
@@ -70,6 +72,7 @@ class LevelLayer6 : public LevelLayer {
   bool stillAlive = true;
   int pieceCount = 0;
   float slideTime = 2.0f;
+  PlayField* playField = nullptr;
   std::array<engine::Sprite*, 3> skySprites{};
   std::array<engine::RefPtr<engine::Action>, 4> scrollActions;
   std::unique_ptr<PhysicsWorld> world;

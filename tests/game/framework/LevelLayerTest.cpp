@@ -155,6 +155,7 @@ TEST_P(PlayFieldFit, FitsTheWidthStaysUnderTheHudAndCarriesTheButtons) {
   EXPECT_LT(playTop, game->clock()->boundingBox().minY());
   EXPECT_GE(field->convertToWorldSpace({0, 0}).x, visible::left() - 0.5f);
   EXPECT_LE(field->convertToWorldSpace({640, 0}).x, visible::right() + 0.5f);
+  EXPECT_NEAR(field->convertToWorldSpace({0, field->topOfScreen()}).y, visible::top(), 0.01);
   for (const auto& button : game->buttons()) {
     EXPECT_FLOAT_EQ(button->getScale(), field->getScale());
     const Vec2 inField(static_cast<float>(LevelLayer::bottomButtonX(button->getTag(), 3)), visible::bottom());

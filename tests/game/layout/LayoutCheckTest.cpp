@@ -25,6 +25,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneRegistry.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/FreshGameTest.h"
 #include "tests/game/layout/LaidOutItems.h"
@@ -68,9 +69,23 @@ const IntendedOverlap kIntendedOverlaps[] = {
 
 // Pieces of play that leave the screen on purpose.
 const Cover kPlayThatLeaves[] = {
+    {"level_6_sushi", "the first piece slides in from the left edge, and a sliding piece turns a little past the "
+                      "screen's sides"},
+    {"level_10_sparring_", "the partners' pictures share a canvas twice their height and far wider than they are; "
+                           "only its clear part reaches past the edges or under the heads-up display"},
+    {"level_10_player_", "the trainee's canvas rises clear above his head, under the heads-up display of a short "
+                         "screen"},
     {"level_13_s_cup_", "a shot cup falls off the screen"},
+    {"level_2_d", "a hit's flash is drawn in the left half of its canvas, which stands below right of the crate "
+                  "it strikes; only the clear part reaches past the edge by the rightmost crate"},
+    {"level_3_blackboard", "the blackboard hangs half past the left edge; the teacher writes on the half in view"},
+    {"level_3_chalk", "the chalk's line runs on from the board's half in view to the half past the left edge"},
+    {"level_3_kiss", "the kiss's heart ends well under the heads-up display; the canvas above it, shared with the "
+                     "pupils' frames, is clear"},
     {"level_4_body.png", "the drinker's glass is drawn from a picture far wider than the glass (460 points, "
                          "mostly clear) that swings with his arm; the glass itself stays in view"},
+    {"level_14_", "the equation card drops in from above the screen behind the heads-up display, and out past the "
+                  "bottom"},
     {"level_16_arrow_", "the arrow column runs up the tower past the top of the screen; only the lowest arrow, "
                         "far below the heads-up display, is played"},
     {"level_16_magma", "the lava fills the tower up past the top of the screen, behind the arrows"},
@@ -81,6 +96,13 @@ const Cover kPlayThatLeaves[] = {
     {"level_16_tree", "the palm tree sways at the screen's right edge"},
     {"level_18_", "the star and the fan stand in the lowest rows of tall, mostly clear pictures, so that on every "
                   "shape they stand on the carpet well under the heads-up display"},
+    {"level_19_monster", "the monster bounces off walls just past the screen's sides and up past its top, behind "
+                         "the heads-up display"},
+    {"level_19_player_", "the figure follows the finger right to the screen's edge, half of it past"},
+    {"level_24_body", "the figure follows the finger right to the screen's edge, half of it past"},
+    {"level_24_pen1", "the catcher's front goes with the figure to the screen's edge"},
+    {"level_24_nk", "the briefs fly out of the windows behind the heads-up display of a short screen and fall past "
+                    "the bottom"},
     {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
 };
 
@@ -317,6 +339,12 @@ int catalogueIndexOf(const std::string& className) {
 
 bool isMiniGame(const std::string& className) { return startsWith(className, "LevelLayer"); }
 
+// This check sees a mini-game's play only in its play field.
+bool buildsPlayField(const engine::Node& level) {
+  return std::any_of(level.getChildren().begin(), level.getChildren().end(),
+                     [](const auto& child) { return dynamic_cast<const PlayField*>(child.get()) != nullptr; });
+}
+
 TEST_P(LayoutCheck, EverythingShowsWholeAndUncovered) {
   const std::string& className = std::get<1>(GetParam());
   if (!isMiniGame(className)) {
@@ -335,6 +363,8 @@ TEST_P(LayoutCheck, EverythingShowsWholeAndUncovered) {
   open(className);
   auto* level = dynamic_cast<LevelLayer*>(screen());
   ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(buildsPlayField(*level)) << className << " builds no play field: a mini-game adds its play to "
+                                       << "addPlayField, where this check sees whether it fits the screen";
   level->setBotEnabled(true);
   waitUntil(0.7);
   check("in its opening");

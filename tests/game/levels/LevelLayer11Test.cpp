@@ -109,7 +109,7 @@ TEST_F(LevelLayer11Test, TheDealDrawsTheSuitTheNumbersAndTheTurns) {
   // The tiles land at their places 0.2 s later.
   driver.wait(0.25f);
   std::vector<float> landedX;
-  for (const auto& child : game->getChildren()) {
+  for (const auto& child : game->field()->getChildren()) {
     if (child->getTag() == LevelLayer11::kTileTag) landedX.push_back(child->getPositionX());
   }
   EXPECT_EQ(landedX, (std::vector<float>{106, 320, 530}));
@@ -262,14 +262,14 @@ TEST_F(LevelLayer11Test, ARestartClearsTheTableAndTheRounds) {
   ASSERT_TRUE(untilOpen());
   tap(game->rightButton());
   game->refreshMenuClicked(game->restartButton());
-  EXPECT_EQ(game->getChildByTag(LevelLayer11::kTileTag), nullptr);
+  EXPECT_EQ(game->field()->getChildByTag(LevelLayer11::kTileTag), nullptr);
   EXPECT_EQ(game->rounds(), 0);
   EXPECT_EQ(game->totalTime(), 0);
   EXPECT_FALSE(game->tapsJudged());
   EXPECT_EQ(game->scoreText(), "0000");
   for (int place = 0; place < 3; ++place) EXPECT_FALSE(game->highlight(place)->isVisible());
   driver.wait(2.05f);
-  EXPECT_EQ(game->getChildByTag(LevelLayer11::kTileTag), nullptr);
+  EXPECT_EQ(game->field()->getChildByTag(LevelLayer11::kTileTag), nullptr);
   ASSERT_TRUE(untilDealt());
 }
 
