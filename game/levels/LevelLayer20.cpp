@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "game/core/KVAnimationTool.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
@@ -62,11 +63,12 @@ LevelLayer20::LevelLayer20() {
   }
 
   const float oy = visible::bottom();
-  startEffect = addSprite(*this, {.position = {320, oy + 300}});
-  leftSaler = addSprite(*this, {.position = {kSetOffX[Left], oy + kSalerY}, .z = 10});
-  rightSaler = addSprite(*this, {.position = {kSetOffX[Right], oy + kSalerY}, .z = 10});
+  playField = addPlayField();
+  startEffect = addSprite(*playField, {.position = {320, oy + 300}});
+  leftSaler = addSprite(*playField, {.position = {kSetOffX[Left], oy + kSalerY}, .z = 10});
+  rightSaler = addSprite(*playField, {.position = {kSetOffX[Right], oy + kSalerY}, .z = 10});
   rightSaler->setFlipX(true);
-  player = addSprite(*this, {.position = {320, oy + 400}, .z = 10});
+  player = addSprite(*playField, {.position = {320, oy + 400}, .z = 10});
 }
 
 void LevelLayer20::registerWithTouchDispatcher() {
@@ -116,7 +118,7 @@ void LevelLayer20::startGame() {
 void LevelLayer20::playStartAction() {
   startEffect = engine::Sprite::create();
   startEffect->setPosition(320, visible::bottom() + 310);
-  addChild(startEffect);
+  playField->addChild(startEffect);
   startEffect->runAction(startAnimation);
 }
 

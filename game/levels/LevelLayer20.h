@@ -71,6 +71,7 @@ class LevelLayer20 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  engine::Node* playField = nullptr;
   engine::Sprite* leftSaler = nullptr;
   engine::Sprite* rightSaler = nullptr;
   engine::Sprite* player = nullptr;

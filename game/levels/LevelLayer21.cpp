@@ -9,6 +9,7 @@
 #include "engine/action/Spawn.h"
 #include "engine/base/Format.h"
 #include "game/core/SceneRegistry.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
@@ -53,14 +54,15 @@ Rating LevelLayer21::ratingFor(int points) {
 
 LevelLayer21::LevelLayer21() {
   const float oy = visible::bottom();
+  playField = addPlayField();
   // The ruler is two tiles of one picture, laid end to end in its own space.
-  ruler = addSprite(*this, {.file = "level_21_ruler.png", .position = {kRulerHome.x, oy + kRulerHome.y},
+  ruler = addSprite(*playField, {.file = "level_21_ruler.png", .position = {kRulerHome.x, oy + kRulerHome.y},
                             .anchor = {0, 0}, .scale = kRulerScale});
   addSprite(*ruler, {.file = "level_21_ruler.png", .position = {ruler->getContentSize().width, 0}, .anchor = {0, 0}});
-  pumpkin = addSprite(*this, {.file = "level_21_nangua.png", .position = {kPumpkinHome.x, oy + kPumpkinHome.y}});
-  meterBackground = addSprite(*this, {.file = "level_21_move_bg.png", .position = {320, oy + 298}});
-  maxZone = addSprite(*this, {.file = "level_21_max.png", .position = {kZoneLeft, oy + 301}, .anchor = {0, 0.5f}});
-  meterLine = addSprite(*this, {.file = "level_21_move_line.png", .position = {kLineStartX, oy + kLineY}});
+  pumpkin = addSprite(*playField, {.file = "level_21_nangua.png", .position = {kPumpkinHome.x, oy + kPumpkinHome.y}});
+  meterBackground = addSprite(*playField, {.file = "level_21_move_bg.png", .position = {320, oy + 298}});
+  maxZone = addSprite(*playField, {.file = "level_21_max.png", .position = {kZoneLeft, oy + 301}, .anchor = {0, 0.5f}});
+  meterLine = addSprite(*playField, {.file = "level_21_move_line.png", .position = {kLineStartX, oy + kLineY}});
   ratingMarks.build(*this, {.withBad = true});
 }
 

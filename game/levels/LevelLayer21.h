@@ -52,6 +52,7 @@ class LevelLayer21 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  engine::Node* playField = nullptr;
   engine::Sprite* pumpkin = nullptr;
   engine::Sprite* meterLine = nullptr;
   engine::Sprite* meterBackground = nullptr;

@@ -104,6 +104,8 @@ const Cover kPlayThatLeaves[] = {
     {"level_24_nk", "the briefs fly out of the windows behind the heads-up display of a short screen and fall past "
                     "the bottom"},
     {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
+    {"level_20_saler", "a salesman walks in from beyond the screen's side and is knocked back out of it"},
+    {"level_21_ruler", "the ruler is a long strip that scrolls past the screen to show how far the pumpkin went"},
 };
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
