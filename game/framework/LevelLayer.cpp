@@ -82,8 +82,11 @@ LevelLayer::~LevelLayer() {
 }
 
 void LevelLayer::buildHud() {
+  // Pinned to the visible bottom, centred across: on a phone narrower than
+  // the design its scenery stays under the play field, which shrinks about
+  // the middle, instead of sliding right with the visible left edge.
   backgroundSprite =
-      addSprite(*this, {.file = "level_" + levelName() + "_bg.png", .position = visible::origin(), .anchor = {0, 0}});
+      addSprite(*this, {.file = "level_" + levelName() + "_bg.png", .position = {0, visible::bottom()}, .anchor = {0, 0}});
 
   auto refresh = engine::MenuItemImage::create("chongxin.png", "chongxin_hit.png",
                                                [this](engine::MenuItem* sender) { refreshMenuClicked(sender); });

@@ -116,7 +116,8 @@ TEST_P(HudLayout, HugsTheTopAndBottomOfTheVisibleArea) {
   const engine::Rect restart = game->restartButton()->boundingBox();
   const engine::Rect pause = game->pauseButton()->boundingBox();
   const engine::Rect clock = game->clock()->boundingBox();
-  EXPECT_EQ(game->background()->getPosition(), director.getVisibleOrigin());
+  // The background stands on the visible bottom, centred across like the play field.
+  EXPECT_EQ(game->background()->getPosition(), engine::Vec2(0, director.getVisibleOrigin().y));
   EXPECT_FLOAT_EQ(game->restartButton()->getPositionX(), right - 50);
   EXPECT_FLOAT_EQ(game->pauseButton()->getPositionX(), right - 50);
   EXPECT_FLOAT_EQ(game->clock()->getPositionX(), right - 75);
