@@ -1,4 +1,4 @@
-# The bot remembers each face and picks the missing part 0.8 to 1.4 s after
+# The bot remembers each face and picks the missing piece 0.8 to 1.4 s after
 # the board fills; one pick in about seventeen slips to the next slot. With
 # this seed it jails 16 criminals, past the top grade's 15.
 seed 26
