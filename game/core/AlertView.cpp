@@ -1,8 +1,6 @@
 #include "game/core/AlertView.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -20,7 +18,7 @@ engine::RefPtr<AlertView> AlertView::create(const std::string& titleImage, const
 AlertView::AlertView(const std::string& titleImage, const std::string& message, AlertViewDelegate* delegate,
                      int type)
     : delegate_(delegate) {
-  setTouchEnabled(true);
+  setModal(true);
   for (const auto& [file, y] : {std::pair{"pause_mask.png", 568.0f}, std::pair{"tips_bg.png", 568.0f}}) {
     auto sprite = engine::Sprite::create(file);
     sprite->setPosition(320, y);
@@ -51,13 +49,6 @@ AlertView::AlertView(const std::string& titleImage, const std::string& message, 
   auto menu = engine::Menu::create(items);
   menu->setPosition(0, 0);
   addChild(menu);
-}
-
-void AlertView::registerWithTouchDispatcher() {
-  // At the menus' priority, registered before its own buttons: they still
-  // come first, and every menu of the screen below comes after the box, so
-  // nothing under it reacts.
-  engine::Director::shared().touchDispatcher().addTargetedDelegate(this, this, engine::kMenuTouchPriority, true);
 }
 
 void AlertView::menuItemClicked(engine::MenuItem* sender) {

@@ -16,7 +16,12 @@ void addMenu(engine::Layer& prompt, const std::vector<engine::RefPtr<engine::Men
 
 }  // namespace
 
-void addMask(engine::Layer& prompt) { addMenu(prompt, {imageButton("pause_mask.png", {320, 568}, {})}); }
+void addMask(engine::Layer& prompt) {
+  auto shade = engine::Sprite::create("pause_mask.png");
+  shade->setPosition(320, 568);
+  prompt.addChild(shade);
+  prompt.setModal(true);
+}
 
 void addPanel(engine::Layer& prompt, const std::string& titleImage) {
   auto panel = engine::Sprite::create("tips_bg.png");
