@@ -30,7 +30,7 @@ struct TouchDispatcher::Handler {
   bool swallows = false;
   uint64_t order = 0;
   bool removed = false;
-  std::set<int> claimed;
+  std::set<int> claimed = {};
 
   // Scopes are found by their owner, never by a delegate's address.
   const void* key() const {
@@ -71,56 +71,38 @@ void TouchDispatcher::place(Handler h) {
 
 void TouchDispatcher::addTargetedDelegate(Node* owner, TargetedTouchDelegate* d, int priority,
                                           bool swallows) {
-  Handler h;
-  h.owner = owner;
-  h.targeted = d;
-  h.priority = priority;
-  h.swallows = swallows;
-  insert(std::move(h));
+  insert({.owner = owner, .targeted = d, .priority = priority, .swallows = swallows});
 }
 
 void TouchDispatcher::addStandardDelegate(Node* owner, StandardTouchDelegate* d, int priority) {
-  Handler h;
-  h.owner = owner;
-  h.standard = d;
-  h.priority = priority;
-  insert(std::move(h));
+  insert({.owner = owner, .standard = d, .priority = priority});
 }
 
 void TouchDispatcher::addModalScope(Node* owner) {
-  Handler h;
-  h.owner = owner;
-  h.modal = true;
-  h.priority = kModalScopePriority;
-  h.swallows = true;
-  insert(std::move(h));
+  insert({.owner = owner, .modal = true, .priority = kModalScopePriority, .swallows = true});
 }
 
-void TouchDispatcher::removeDelegate(const void* d) {
-  if (!d) return;
+template <class Matches>
+void TouchDispatcher::removeWhere(Matches matches) {
   for (auto* list : {&targeted_, &standard_}) {
     for (auto& h : *list) {
-      if (h.key() == d) {
+      if (matches(h)) {
         h.removed = true;
         h.owner = nullptr;
         dirty_ = true;
       }
     }
   }
-  std::erase_if(joining_, [d](const Handler& h) { return h.key() == d; });
+  std::erase_if(joining_, matches);
   if (dispatching_ == 0) compact();
 }
 
+void TouchDispatcher::removeDelegate(const void* d) {
+  if (d) removeWhere([d](const Handler& h) { return h.key() == d; });
+}
+
 void TouchDispatcher::removeModalScope(const Node* owner) {
-  for (auto& h : targeted_) {
-    if (h.modal && h.owner == owner) {
-      h.removed = true;
-      h.owner = nullptr;
-      dirty_ = true;
-    }
-  }
-  std::erase_if(joining_, [owner](const Handler& h) { return h.modal && h.owner == owner; });
-  if (dispatching_ == 0) compact();
+  removeWhere([owner](const Handler& h) { return h.modal && h.owner == owner; });
 }
 
 const Node* TouchDispatcher::modalScope() const {

@@ -68,6 +68,8 @@ class TouchDispatcher {
 
   void insert(Handler h);
   void place(Handler h);
+  template <class Matches>
+  void removeWhere(Matches matches);
   const Node* modalScope() const;
   void dispatchTargeted(TouchPhase phase, Touch* touch, std::set<int>& swallowed);
   void dispatchStandard(TouchPhase phase, const TouchSet& touches);
