@@ -1,22 +1,40 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+namespace {
+
+// After every targeted delegate: a scope takes only what its own nodes leave.
+constexpr int kModalScopePriority = std::numeric_limits<int>::max();
+
+bool liesUnder(const Node* node, const Node* scope) {
+  for (; node; node = node->getParent()) {
+    if (node == scope) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 struct TouchDispatcher::Handler {
   Node* owner = nullptr;
   TargetedTouchDelegate* targeted = nullptr;
   StandardTouchDelegate* standard = nullptr;
+  bool modal = false;
   int priority = 0;
   bool swallows = false;
   uint64_t order = 0;
   bool removed = false;
-  std::set<int> claimed;
+  std::set<int> claimed = {};
 
+  // Scopes are found by their owner, never by a delegate's address.
   const void* key() const {
+    if (modal) return nullptr;
     return targeted ? static_cast<const void*>(targeted) : static_cast<const void*>(standard);
   }
   bool ownerListens() const { return owner && owner->isRunning() && !owner->isPaused(); }
@@ -30,7 +48,11 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::insert(Handler h) {
-  removeDelegate(h.key());
+  if (h.modal) {
+    removeModalScope(h.owner);
+  } else {
+    removeDelegate(h.key());
+  }
   h.order = ++registrations_;
   if (dispatching_ > 0) {
     // Joins after the current event.
@@ -42,41 +64,53 @@ void TouchDispatcher::insert(Handler h) {
 }
 
 void TouchDispatcher::place(Handler h) {
-  auto& list = h.targeted ? targeted_ : standard_;
+  auto& list = h.standard ? standard_ : targeted_;
   auto at = std::find_if(list.begin(), list.end(), [&](const Handler& o) { return h.before(o); });
   list.insert(at, std::move(h));
 }
 
 void TouchDispatcher::addTargetedDelegate(Node* owner, TargetedTouchDelegate* d, int priority,
                                           bool swallows) {
-  Handler h;
-  h.owner = owner;
-  h.targeted = d;
-  h.priority = priority;
-  h.swallows = swallows;
-  insert(std::move(h));
+  insert({.owner = owner, .targeted = d, .priority = priority, .swallows = swallows});
 }
 
 void TouchDispatcher::addStandardDelegate(Node* owner, StandardTouchDelegate* d, int priority) {
-  Handler h;
-  h.owner = owner;
-  h.standard = d;
-  h.priority = priority;
-  insert(std::move(h));
+  insert({.owner = owner, .standard = d, .priority = priority});
 }
 
-void TouchDispatcher::removeDelegate(const void* d) {
+void TouchDispatcher::addModalScope(Node* owner) {
+  insert({.owner = owner, .modal = true, .priority = kModalScopePriority, .swallows = true});
+}
+
+template <class Matches>
+void TouchDispatcher::removeWhere(Matches matches) {
   for (auto* list : {&targeted_, &standard_}) {
     for (auto& h : *list) {
-      if (h.key() == d) {
+      if (matches(h)) {
         h.removed = true;
         h.owner = nullptr;
         dirty_ = true;
       }
     }
   }
-  std::erase_if(joining_, [d](const Handler& h) { return h.key() == d; });
+  std::erase_if(joining_, matches);
   if (dispatching_ == 0) compact();
+}
+
+void TouchDispatcher::removeDelegate(const void* d) {
+  if (d) removeWhere([d](const Handler& h) { return h.key() == d; });
+}
+
+void TouchDispatcher::removeModalScope(const Node* owner) {
+  removeWhere([owner](const Handler& h) { return h.modal && h.owner == owner; });
+}
+
+const Node* TouchDispatcher::modalScope() const {
+  const Handler* newest = nullptr;
+  for (const Handler& h : targeted_) {
+    if (h.modal && !h.removed && h.ownerListens() && (!newest || h.order > newest->order)) newest = &h;
+  }
+  return newest ? newest->owner : nullptr;
 }
 
 bool TouchDispatcher::hasDelegate(const void* d) const {
@@ -153,6 +187,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
 
 void TouchDispatcher::dispatchTargeted(TouchPhase phase, Touch* touch, std::set<int>& swallowed) {
   const int id = touch->getId();
+  const Node* scope = phase == TouchPhase::Began ? modalScope() : nullptr;
   for (size_t i = 0; i < targeted_.size(); ++i) {
     if (targeted_[i].removed) continue;
     const bool listens = targeted_[i].ownerListens();
@@ -160,13 +195,13 @@ void TouchDispatcher::dispatchTargeted(TouchPhase phase, Touch* touch, std::set<
     TargetedTouchDelegate* d = targeted_[i].targeted;
     bool claimedHere = false;
     if (phase == TouchPhase::Began) {
-      if (!listens) continue;
-      claimedHere = d->touchBegan(touch);
+      if (!listens || (scope && !liesUnder(targeted_[i].owner, scope))) continue;
+      claimedHere = targeted_[i].modal || d->touchBegan(touch);
       if (claimedHere && !targeted_[i].removed) targeted_[i].claimed.insert(id);
     } else if (targeted_[i].claimed.count(id)) {
       claimedHere = true;
       if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) targeted_[i].claimed.erase(id);
-      if (listens) {
+      if (listens && d) {
         if (phase == TouchPhase::Moved) d->touchMoved(touch);
         if (phase == TouchPhase::Ended) d->touchEnded(touch);
         if (phase == TouchPhase::Cancelled) d->touchCancelled(touch);

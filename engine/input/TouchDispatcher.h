@@ -3,6 +3,11 @@
 // first; a delegate that claims a touch and swallows keeps it from everyone
 // after it. Standard delegates then get the touches nobody swallowed. Paused
 // or off-stage owners get nothing. The list may change during dispatch.
+//
+// A modal scope (a dialog) overrides all priorities: while its owner listens,
+// a touch that starts is offered only to delegates whose owners lie under it,
+// in their usual order, and the scope takes and swallows whatever they leave.
+// The newest listening scope is the one that counts.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +44,8 @@ class TouchDispatcher {
   void addStandardDelegate(Node* owner, StandardTouchDelegate* d, int priority);
   void removeDelegate(const void* d);
   bool hasDelegate(const void* d) const;
+  void addModalScope(Node* owner);
+  void removeModalScope(const Node* owner);
 
   // Queues an event, delivered at the start of the next step. Touches queued
   // one after another in the same phase join one event unless a finger is
@@ -61,6 +68,9 @@ class TouchDispatcher {
 
   void insert(Handler h);
   void place(Handler h);
+  template <class Matches>
+  void removeWhere(Matches matches);
+  const Node* modalScope() const;
   void dispatchTargeted(TouchPhase phase, Touch* touch, std::set<int>& swallowed);
   void dispatchStandard(TouchPhase phase, const TouchSet& touches);
   void compact();

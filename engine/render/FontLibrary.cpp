@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <SDL_ttf.h>
+
 #include "engine/base/Log.h"
 
 namespace engine {

@@ -9,7 +9,10 @@
 #include <string>
 #include <tuple>
 
-#include <SDL_ttf.h>
+// SDL_ttf's font handle, declared as SDL_ttf does so that users of the
+// library need not compile against SDL.
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_ttf.h>
+
 #include "engine/base/Utf8.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextWrap.h"

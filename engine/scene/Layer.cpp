@@ -15,6 +15,7 @@ Layer::~Layer() {
   if (Director::exists()) {
     Director::shared().touchDispatcher().removeDelegate(static_cast<TargetedTouchDelegate*>(this));
     Director::shared().touchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(this));
+    Director::shared().touchDispatcher().removeModalScope(this);
     Director::shared().accelerometer().removeDelegate(this);
   }
 }
@@ -51,12 +52,24 @@ void Layer::setAccelerometerEnabled(bool enabled) {
   }
 }
 
+void Layer::setModal(bool modal) {
+  if (modal == modal_) return;
+  modal_ = modal;
+  if (!isRunning()) return;
+  if (modal) {
+    Director::shared().touchDispatcher().addModalScope(this);
+  } else {
+    Director::shared().touchDispatcher().removeModalScope(this);
+  }
+}
+
 void Layer::setAccelerometerInterval(float seconds) {
   Director::shared().accelerometer().setInterval(seconds);
 }
 
 void Layer::onEnter() {
   if (touchEnabled_) registerWithTouchDispatcher();
+  if (modal_) Director::shared().touchDispatcher().addModalScope(this);
   if (accelerometerEnabled_) Director::shared().accelerometer().addDelegate(this, this);
   Node::onEnter();
 }
@@ -64,6 +77,7 @@ void Layer::onEnter() {
 void Layer::onExit() {
   Node::onExit();
   if (touchEnabled_) unregisterFromTouchDispatcher();
+  if (modal_) Director::shared().touchDispatcher().removeModalScope(this);
   if (accelerometerEnabled_) Director::shared().accelerometer().removeDelegate(this);
 }
 

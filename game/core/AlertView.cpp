@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
@@ -27,7 +26,7 @@ engine::RefPtr<AlertView> AlertView::create(const std::string& titleImage, const
 AlertView::AlertView(const std::string& titleImage, const std::string& message, AlertViewDelegate* delegate,
                      int type)
     : delegate_(delegate) {
-  setTouchEnabled(true);
+  setModal(true);
   auto mask = engine::Sprite::create("pause_mask.png");
   mask->setPosition(kMiddle);
   addChild(mask);
@@ -68,13 +67,6 @@ AlertView::AlertView(const std::string& titleImage, const std::string& message, 
   const float fit = std::min(1.0f, room / panel->getContentSize().width);
   box->setScale(fit);
   box->setPosition(kMiddle * (1 - fit));
-}
-
-void AlertView::registerWithTouchDispatcher() {
-  // At the menus' priority, registered before its own buttons: they still
-  // come first, and every menu of the screen below comes after the box, so
-  // nothing under it reacts.
-  engine::Director::shared().touchDispatcher().addTargetedDelegate(this, this, engine::kMenuTouchPriority, true);
 }
 
 void AlertView::menuItemClicked(engine::MenuItem* sender) {

@@ -1,6 +1,7 @@
 // The game's message box: a shade over the screen, a panel with a title
-// picture and a message, and an OK button or a no/yes pair. The chosen button
-// goes to the delegate (OK and no = 0, yes = 1), then the box closes itself.
+// picture and a message, and an OK button or a no/yes pair. While it is up it
+// takes every touch (it is modal). The chosen button goes to the delegate
+// (OK and no = 0, yes = 1), then the box closes itself.
 #pragma once
 
 #include <string>
@@ -31,9 +32,6 @@ class AlertView : public engine::Layer {
   AlertView(const std::string& titleImage, const std::string& message, AlertViewDelegate* delegate, int type);
 
   void menuItemClicked(engine::MenuItem* sender);
-
-  void registerWithTouchDispatcher() override;
-  bool touchBegan(engine::Touch*) override { return true; }
 
  private:
   AlertViewDelegate* delegate_;

@@ -1,6 +1,4 @@
 // quillop-headless: runs a script on the fixed clock with no window.
-// Usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT   (SCRIPT "-" reads standard input)
-// --demo runs the engine's demo scene instead of the game.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,10 +14,18 @@
 #include "hosts/headless/runner/ScriptRunner.h"
 
 namespace {
+
+const char* const kUsage =
+    "usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT|-\n"
+    "  runs SCRIPT (\"-\": standard input) on the fixed clock with no window\n"
+    "  --data-dir    the saved-data folder (default: a new temporary one)\n"
+    "  --demo        the engine's demo scene instead of the game\n";
+
 int usage() {
-  std::fprintf(stderr, "usage: quillop-headless [--data-dir DIR] [--demo] SCRIPT|-\n");
+  std::fputs(kUsage, stderr);
   return headless::kScriptError;
 }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
   bool demo = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (arg == "--data-dir" && i + 1 < argc) {
       options.dataDir = argv[++i];
     } else if (arg == "--demo") {

@@ -21,6 +21,7 @@
 #include "game/core/Common.h"
 #include "game/core/GameConfig.h"
 #include "game/screens/WinLayer.h"
+#include "tests/BorrowedHome.h"
 
 extern "C" {
 jint JNI_OnLoad(JavaVM* vm, void* reserved);
@@ -172,12 +173,11 @@ TEST(PublisherId, OnlyFifteenLowercaseLettersAndDigitsPass) {
 TEST(DesktopShare, ThePictureIsCopiedUnderATimeStampedNameIntoThePicturesFolder) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("quillop-share-" + std::to_string(::getpid()));
-  fs::create_directories(root / "config");
-  std::ofstream(root / "config" / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+  fs::create_directories(root / ".config");
+  std::ofstream(root / ".config" / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                     << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   std::ofstream(root / "share.jpg") << "jpeg bytes";
-  ::setenv("HOME", root.c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  const BorrowedHome borrowed(root);
   const std::string folder = desktopPicturesFolder();
   EXPECT_EQ(folder, (root / "Bilder").string());
   const std::string saved = copyShareImage((root / "share.jpg").string(), folder);

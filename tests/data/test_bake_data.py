@@ -164,7 +164,7 @@ class BadInputTest(BakerFixture):
         for label, catalogue, texts, words in self.CASES:
             with self.subTest(label):
                 result = self.bake(catalogue, texts)
-                self.assertNotEqual(result.returncode, 0)
+                self.assertEqual(result.returncode, 1, result.stderr)
                 for word in words:
                     self.assertIn(word, result.stderr)
                 self.assertFalse(self.out.exists(), "nothing may be written")
@@ -180,7 +180,7 @@ class BadInputTest(BakerFixture):
         result = subprocess.run(
             [BAKER, str(self.root / "catalogue.txt"), str(self.root / "text"), str(self.out), "en", "ko"],
             capture_output=True, text=True)
-        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn("ko.txt", result.stderr)
         self.assertFalse((self.out / "en.lproj" / "Levels.plist").exists())
 

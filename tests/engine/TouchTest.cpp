@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::testing {
@@ -93,6 +94,59 @@ TEST_F(TouchTest, TheLaterMenuGoesFirstAndAnItemWithoutCallbackStillTakesTheTouc
   driver.tap({320, 338});
   driver.tap({50, 900});
   EXPECT_EQ(log, std::vector<std::string>{"ok"});
+}
+
+// A screen with a scrolling list, a button and a game layer, and a dialog
+// with an OK button that may open over it.
+class ModalTest : public TouchTest {
+ protected:
+  void SetUp() override {
+    TouchTest::SetUp();
+    list = ScrollView::create({640, 1136});
+    list->setDirection(ScrollDirection::Vertical);
+    list->getContainer()->setContentSize({640, 4000});
+    scene->addChild(list);
+    menuWith({button({50, 50}, "below")});
+    probe(true, "game");
+    probe(false, "standard");
+  }
+  RefPtr<Layer> openDialog(const std::string& name, Node* parent = nullptr) {
+    auto dialog = Layer::create();
+    dialog->setModal(true);
+    menuWith({button({320, 338}, name + " ok")}, dialog);
+    (parent ? parent : scene.get())->addChild(dialog);
+    return dialog;
+  }
+  RefPtr<ScrollView> list;
+};
+
+TEST_F(ModalTest, ADialogKeepsEveryNewTouchFromWhatLiesBeneathIt) {
+  auto dialog = openDialog("dialog");
+  driver.drag({320, 900}, {320, 500}, 0.5f);
+  driver.tap({50, 50});
+  driver.tap({320, 338});
+  EXPECT_EQ(list->getContentOffset(), Vec2(0, 0));
+  EXPECT_EQ(log, std::vector<std::string>{"dialog ok"});
+}
+
+TEST_F(ModalTest, WhenTheDialogLeavesTheScreenBeneathTakesTouchesAgain) {
+  auto dialog = openDialog("dialog");
+  dialog->removeFromParent();
+  driver.tap({50, 50});
+  driver.drag({320, 900}, {320, 500}, 0.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"below", "game began 0", "game ended 0"}));
+  EXPECT_NE(list->getContentOffset(), Vec2(0, 0));
+}
+
+TEST_F(ModalTest, TheNewestDialogWinsEvenOverTheDialogItStandsIn) {
+  auto prompt = openDialog("prompt");
+  auto alert = openDialog("alert", prompt);
+  alert->setPosition(0, 300);
+  driver.tap({320, 338});
+  driver.tap({320, 638});
+  alert->setModal(false);
+  driver.tap({320, 338});
+  EXPECT_EQ(log, (std::vector<std::string>{"alert ok", "prompt ok"}));
 }
 
 TEST_F(TouchTest, TwoFingersInOneEventAreOneSetForStandardAndTwoCallsForTargeted) {

@@ -118,7 +118,8 @@ TEST_F(SheetFixture, SwfNamesUseFourDigits) {
   EXPECT_EQ(KVAnimationTool::frameName("x", ImageTypeSwf, 12), "x.swf/0012");
   writeSheet("clock", {"clock.swf/0000", "clock.swf/0001", "clock.swf/0002"}, false);
   EXPECT_EQ(frameCount(KVAnimationTool::createAnimFormSwf("clock")), 3u);
-  auto animate = dynamic_cast<engine::Animate*>(KVAnimationTool::createAnimFormSwf("clock").get());
+  const auto action = KVAnimationTool::createAnimFormSwf("clock");
+  auto* animate = dynamic_cast<engine::Animate*>(action.get());
   ASSERT_NE(animate, nullptr);
   EXPECT_FLOAT_EQ(animate->getDuration(), 0.24f);
 }

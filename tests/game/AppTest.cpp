@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -10,30 +9,20 @@
 #include "engine/scene/StepDriver.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/LoadingScene.h"
+#include "tests/game/FreshGameTest.h"
 
 namespace quillop {
 namespace {
 
 using engine::Director;
 
-class AppTest : public ::testing::Test {
+class AppTest : public FreshGameTest {
  protected:
-  void SetUp() override {
-    Director::shared().reset();
-    auto recording = std::make_unique<engine::RecordingAudio>();
-    sound = recording.get();
-    engine::Audio::install(std::move(recording));
-  }
-  void TearDown() override {
-    Director::shared().reset();
-    engine::Audio::install(nullptr);
-  }
   // The class of the running scene's layer.
   static std::string screen() {
     engine::Scene* s = Director::shared().getRunningScene();
     return s && s->getChildrenCount() ? s->getChildren().front()->className() : "";
   }
-  engine::RecordingAudio* sound = nullptr;
   engine::StepDriver driver;
 };
 

@@ -1,5 +1,6 @@
 // The state every game test starts from: a clean director, recorded sound
-// and an empty saved-data folder of its own, all put back afterwards.
+// and an empty folder of its own that holds the saved data and stands in for
+// the home folder, all put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "tests/BorrowedHome.h"
 
 namespace quillop {
 
@@ -29,15 +32,18 @@ class FreshGameTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::SettingsStore::useFolder(folder.string());
+    home.emplace(folder);
   }
   void TearDown() override {
     engine::Director::shared().reset();
     engine::Audio::install(nullptr);
     engine::SettingsStore::useFolder();
+    home.reset();
     std::filesystem::remove_all(folder);
   }
 
   std::filesystem::path folder;
+  std::optional<BorrowedHome> home;
   engine::RecordingAudio* sound = nullptr;
 };
 

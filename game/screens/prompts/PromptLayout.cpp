@@ -3,6 +3,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/framework/SpriteDef.h"
 #include "game/framework/VisibleArea.h"
 #include "game/screens/ScreenParts.h"
 
@@ -28,7 +29,10 @@ void addMenu(engine::Node& parent, const std::vector<engine::RefPtr<engine::Menu
 
 }  // namespace
 
-void addMask(engine::Layer& prompt) { addMenu(prompt, {imageButton("pause_mask.png", kMiddle, {})}); }
+void addMask(engine::Layer& prompt) {
+  addSprite(prompt, {.file = "pause_mask.png", .position = kMiddle});
+  prompt.setModal(true);
+}
 
 void addPanel(engine::Layer& prompt, const std::string& titleImage) {
   auto group = engine::Node::create();

@@ -11,8 +11,8 @@
 
 namespace quillop::prompt {
 
-// A screen-sized item with no handler in a menu of its own: nothing below
-// the prompt reacts while it is up.
+// The shade over the screen; the prompt becomes modal: nothing below it, not
+// even a scrolling list, reacts while it is up.
 void addMask(engine::Layer& prompt);
 void addPanel(engine::Layer& prompt, const std::string& titleImage);
 // Arial 33, left-aligned, wrapped in the box.

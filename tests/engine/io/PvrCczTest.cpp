@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"LengthTooLong", [](auto f) { f[15] += 1; return f; }, "inflate"},
         DamageCase{"LengthTooShort", [](auto f) { f[15] -= 1; return f; }, "inflate"},
         DamageCase{"ImpossibleLength", [](auto f) { f[12] = 0xff; return f; }, "impossible"},
-        DamageCase{"TruncatedStream", [](auto f) { f.resize(f.size() - 6); return f; }, "inflate"},
+        DamageCase{"TruncatedStream", [](auto f) { f.erase(f.end() - 6, f.end()); return f; }, "inflate"},
         DamageCase{"CorruptStream", [](auto f) { f[20] ^= 0xff; f[21] ^= 0x55; return f; }, "inflate"},
         DamageCase{"NotPvr3", withPvrByte(3, 0x02), "PVR version 3"},
         DamageCase{"BgraOrder", withPvrByte(8, 'b'), "RGBA8888"},

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include <SDL_ttf.h>
+
 #include "engine/render/FontLibrary.h"
 #include "engine/scene/Director.h"
 #include "engine/render/SystemText.h"

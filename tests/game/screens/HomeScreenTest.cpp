@@ -2,11 +2,11 @@
 // screen height, the sound switch and where its buttons lead.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/BorrowedHome.h"
 #include "tests/game/screens/ScreenScript.h"
 
 namespace quillop::testing {
@@ -154,10 +154,10 @@ TEST_F(HomeScreen, ShareSavesTheCaptureAndHandsItToTheShareBridge) {
   // The desktop share bridge copies the capture into the pictures folder: keep it in the test's own home.
   const std::filesystem::path home = std::filesystem::temp_directory_path() / ("quillop-share-" + std::to_string(::getpid()));
   std::filesystem::create_directories(home);
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-  ::setenv("HOME", home.c_str(), 1);
-  ::unsetenv("XDG_CONFIG_HOME");
-  const int status = run(R"(
+  int status = 0;
+  {
+    const BorrowedHome borrowed(home);
+    status = run(R"(
 set first_launch 1
 launch
 saved share.jpg
@@ -166,7 +166,7 @@ step 1
 saved share.jpg
 expect scene IntroLayer
 )");
-  ::setenv("HOME", oldHome.c_str(), 1);
+  }
   const bool copied = std::filesystem::exists(home / "Pictures") && !std::filesystem::is_empty(home / "Pictures");
   std::filesystem::remove_all(home);
   ASSERT_EQ(status, 0) << output();

@@ -140,6 +140,30 @@ print tree
   EXPECT_NE(output().find("8:       Node pos=(0.0,-300.0)"), std::string::npos) << output();
 }
 
+struct DialogCase {
+  const char* name;
+  int keys;
+  const char* text;
+  const char* closeButton;
+};
+
+class StoreUnderADialog : public ScreenScript, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(StoreUnderADialog, TheListStaysStillAndTheDialogKeepsItsButtons) {
+  const DialogCase& c = GetParam();
+  ASSERT_EQ(run("set first_launch 1\nset key_count " + std::to_string(c.keys) + "\nlaunch\n" + kStoreAtItsRows +
+                "tap 510 400\nstep 1\nexpect label \"" + c.text + "\"\ndrag 320 900 320 500 0.5\nwait 1\nprint tree\n" +
+                "tap " + c.closeButton + "\nstep 2\nexpect nolabel \"" + c.text + "\"\n"),
+            0)
+      << c.name << "\n" << output();
+  // The list's container, straight under the scroll view.
+  EXPECT_NE(output().find(":       Node pos=(0.0,0.0)\n"), std::string::npos) << c.name << "\n" << output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, StoreUnderADialog,
+                         ::testing::Values(DialogCase{"alert", 0, "You have no keys to trade.", "320 338"},
+                                           DialogCase{"prompt", 1, "Trade 1 key for 200 coins?", "190 338"}));
+
 struct BackCase {
   const char* open;
   const char* back;

@@ -1,10 +1,7 @@
 // The win results: browsing the neighbours' results with wrapping at both
 // ends, the scores shown, the lower panels on short screens, the pictures
 // each language supplies, and the way back to the list.
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 
 #include "engine/io/FileUtils.h"
 #include "game/app/LoadingScene.h"
@@ -189,23 +186,8 @@ TEST_F(WinLayerTest, TheBannerAdIsHiddenWhileItShowsAndMovedToTheTopWhenItLeaves
 
 TEST_F(WinLayerTest, ShareSavesTheCaptureHandsItOnAndPutsTheScreenBack) {
   // Off the host the share lands in the pictures folder under the home folder.
-  const std::map<std::string, std::string> borrowed = {{"HOME", folder.string()},
-                                                       {"XDG_CONFIG_HOME", (folder / "config").string()}};
-  std::map<std::string, std::optional<std::string>> kept;
-  for (const auto& [name, value] : borrowed) {
-    const char* before = std::getenv(name.c_str());
-    kept[name] = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv(name.c_str(), value.c_str(), 1);
-  }
   show(WinLayer::scene(false));
   press("share_hg.png");
-  for (const auto& [name, before] : kept) {
-    if (before) {
-      setenv(name.c_str(), before->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
   EXPECT_TRUE(std::filesystem::exists(folder / "share.jpg"));
   EXPECT_FALSE(std::filesystem::is_empty(folder / "Pictures"));
   EXPECT_EQ(win()->getPosition(), engine::Vec2(0, 0));

@@ -1,0 +1,52 @@
+# Fails when any game source reaches an SDL header, directly or through the
+# headers it includes: each one is preprocessed again with its own compile
+# command and the compiler's list of included files is read.
+# -DCOMMANDS=compile_commands.json -DGAME=folder of the game's sources
+file(READ ${COMMANDS} commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(checked 0)
+set(offenders "")
+foreach(index RANGE ${last})
+  string(JSON source GET "${commands}" ${index} file)
+  cmake_path(IS_PREFIX GAME "${source}" NORMALIZE in_game)
+  if(NOT in_game)
+    continue()
+  endif()
+  string(JSON directory GET "${commands}" ${index} directory)
+  string(JSON command GET "${commands}" ${index} command)
+  separate_arguments(arguments UNIX_COMMAND "${command}")
+
+  # Keep the flags that decide what is included; drop the outputs.
+  set(flags "")
+  set(skip_next FALSE)
+  foreach(argument IN LISTS arguments)
+    if(skip_next)
+      set(skip_next FALSE)
+    elseif(argument MATCHES "^-(o|MF|MT|MQ)$")
+      set(skip_next TRUE)
+    elseif(NOT argument MATCHES "^-(c|MD|MMD)$" AND NOT argument STREQUAL source)
+      list(APPEND flags "${argument}")
+    endif()
+  endforeach()
+
+  execute_process(COMMAND ${flags} -M ${source} WORKING_DIRECTORY ${directory}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE included ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "preprocessing ${source} failed:\n${error}")
+  endif()
+  string(REGEX MATCHALL "[^ \t\r\n\\\\]*/SDL[A-Za-z0-9_]*\\.h" sdl_headers "${included}")
+  if(sdl_headers)
+    list(GET sdl_headers 0 first)
+    string(APPEND offenders "  ${source} reaches ${first}\n")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
+
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no game source found in ${COMMANDS}")
+endif()
+if(offenders)
+  message(FATAL_ERROR "game sources that compile against SDL:\n${offenders}")
+endif()
+message(STATUS "${checked} game sources, none reaches an SDL header")
