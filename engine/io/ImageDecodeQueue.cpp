@@ -1,5 +1,7 @@
 #include "engine/io/ImageDecodeQueue.h"
 
+#include <SDL_thread.h>
+
 #include "engine/io/FileUtils.h"
 #include "engine/io/ImageDecoding.h"
 
@@ -37,6 +39,11 @@ std::future<DecodedImage> ImageDecodeQueue::add(std::string path, std::string na
 }
 
 void ImageDecodeQueue::run() {
+  // SDL keeps an error message per thread; a thread SDL did not make must
+  // hand it back itself, or every damaged picture leaks it.
+  struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+  } sdlThreadData;
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

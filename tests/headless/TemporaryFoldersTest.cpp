@@ -27,6 +27,9 @@ class TemporaryFoldersTest : public ::testing::TestWithParam<int> {
 
 TEST_P(TemporaryFoldersTest, AreRemovedWhenTheProcessDiesOfASignal) {
   const int signal = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+  if (signal == SIGSEGV) GTEST_SKIP() << "AddressSanitizer keeps SIGSEGV for its own report";
+#endif
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();

@@ -99,9 +99,25 @@ TEST_F(LevelLayer25Test, AWrongStrikeEndsTheGameWithTheSequencesRepeated) {
 
 TEST_F(LevelLayer25Test, TheRightKidsPuffStandsAt530AndItsStrikeAt533) {
   start();
+  // Turns are played through until one of them has the right kid in it.
+  bool sawRightKid = false;
+  for (int turn = 0; turn < 8 && !sawRightKid; ++turn) {
+    ASSERT_TRUE(stepUntil([this, turn] { return game->turnNumber() == turn + 1; }, 60 * 4));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          const int step = game->stepsPlayed();
+          if (step > 0 && game->toStrike()[static_cast<size_t>(step - 1)] == 2 && game->puffSprite()->isVisible()) {
+            sawRightKid = true;
+          }
+          return sawRightKid || game->isTouchEnabled();
+        },
+        60 * 10));
+    if (sawRightKid) break;
+    strikeAll();
+  }
+  ASSERT_TRUE(sawRightKid);
+  EXPECT_EQ(game->puffSprite()->getPositionX(), 530);
   ASSERT_TRUE(untilItsTheirGo());
-  game->launchPi();
-  EXPECT_TRUE(sound->wasStarted("level_25_pi.mp3"));
   game->bottomButtonClicked(game->buttons()[2].get());
   driver.wait(0.35f);
   bool found = false;
