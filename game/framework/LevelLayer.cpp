@@ -172,6 +172,11 @@ PlayField* LevelLayer::addPlayField(float playHeight) {
   return field.get();
 }
 
+void LevelLayer::centreBackgroundUnderField() {
+  backgroundSprite->setAnchorPoint({0.5f, 0});
+  backgroundSprite->setPosition(320, visible::bottom());
+}
+
 void LevelLayer::bottomButtonClicked(engine::Sprite*) {}
 void LevelLayer::refreshTimeLabel() {}
 void LevelLayer::refreshScoreLabel() {}

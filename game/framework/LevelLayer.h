@@ -85,6 +85,9 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // visible bottom, stays under the HUD's column of restart, pause and clock.
   // The bottom buttons follow its scale.
   PlayField* addPlayField(float playHeight = 0);
+  // Stands the background, at full size, centred under the play field: for
+  // backgrounds drawn about the middle, or with scenery the play stands on.
+  void centreBackgroundUnderField();
   virtual void resetBot() {}
   virtual void botStep(float) {}
   // A bot's finger down and up on bottom button `index`, through the touch
