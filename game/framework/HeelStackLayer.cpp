@@ -10,6 +10,7 @@
 #include "engine/action/RotateActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/Audio.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/framework/VisibleArea.h"
@@ -46,17 +47,20 @@ engine::RefPtr<engine::Action> upAndDown(float seconds, Vec2 away) {
 
 HeelStackLayer::HeelStackLayer(Numbers numbers) : numbers_(std::move(numbers)) {
   const std::string& art = numbers_.art;
+  // Nothing of the play rides up the right side under the heads-up display's
+  // column: the hammer rides at the left, and the skirt above is scenery.
+  playField = addPlayField();
   for (int k = 0; k < numbers_.heelCount; ++k) {
-    engine::Sprite* heel = addSprite(*this, {.file = art + "_heel.png"});
+    engine::Sprite* heel = addSprite(*playField, {.file = art + "_heel.png"});
     heelSprites.push_back(heel);
     heels.push_back(heel);
   }
-  footSprite = addSprite(*this, {.file = art + "_foot.png", .anchor = {0, 0}});
-  hammerSprite = addSprite(*this, {.file = art + "_hammer.png", .anchor = {0.5f, 1}});
-  swingSprite = addSprite(*this, {.file = art + "_hammer.png", .anchor = {0.5f, 1}});
-  starSprite = addSprite(*this, {.file = art + "_star.png", .visible = false});
-  airSprite = addSprite(*this, {.file = art + "_air.png", .visible = false});
-  topSprite = addSprite(*this, {.file = art + "_top_bg.png", .position = {320, visible::bottom() + numbers_.topDecorationY}});
+  footSprite = addSprite(*playField, {.file = art + "_foot.png", .anchor = {0, 0}});
+  hammerSprite = addSprite(*playField, {.file = art + "_hammer.png", .anchor = {0.5f, 1}});
+  swingSprite = addSprite(*playField, {.file = art + "_hammer.png", .anchor = {0.5f, 1}});
+  starSprite = addSprite(*playField, {.file = art + "_star.png", .visible = false});
+  airSprite = addSprite(*playField, {.file = art + "_air.png", .visible = false});
+  topSprite = addSprite(*playField, {.file = art + "_top_bg.png", .position = {320, visible::bottom() + numbers_.topDecorationY}});
 
   hammerRide = upAndDown(numbers_.rideSeconds, {0, kRideHeight});
   swingAction = engine::Sequence::create({engine::RotateBy::create(0.2f, 160), engine::RotateBy::create(0.2f, -160)});
@@ -147,7 +151,7 @@ void HeelStackLayer::hitFoot(float h) {
   unschedule("refreshScoreLabel");
   footSprite->setColor(kBruised);
   // The flash sits at the blow's height on every screen shape.
-  engine::Sprite* flash = addSprite(*this, {.file = "level_7_hit_foot.png", .position = {200, visible::bottom() + h},
+  engine::Sprite* flash = addSprite(*playField, {.file = "level_7_hit_foot.png", .position = {200, visible::bottom() + h},
                                             .visible = false});
   flash->runAction(engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(0.1f),
                                              engine::Hide::create()}));

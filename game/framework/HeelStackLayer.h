@@ -17,6 +17,8 @@
 
 namespace quillop {
 
+class PlayField;
+
 class HeelStackLayer : public LevelLayer {
  public:
   struct Numbers {
@@ -29,7 +31,9 @@ class HeelStackLayer : public LevelLayer {
     float lowestHeelY = 282;
     engine::Vec2 footHome{182, 525};
     engine::Vec2 hammerHome{93, 345};
-    float topDecorationY = 923;
+    // The skirt's centre: its hem hangs 410 points below, and it reaches up
+    // past the top of a shrunk field on the tallest phones.
+    float topDecorationY = 1103;
     // One leg of the hammer's ride, up or down 400 points.
     float rideSeconds = 2;
     // The foot is hit when the blow lands this far above its sole.
@@ -107,6 +111,7 @@ class HeelStackLayer : public LevelLayer {
   void botStep(float dt) override;
 
   Numbers numbers_;
+  PlayField* playField = nullptr;
   std::vector<engine::Sprite*> heelSprites;
   std::vector<engine::Sprite*> heels;
   engine::Sprite* footSprite = nullptr;

@@ -19,7 +19,7 @@ LevelLayer15::LevelLayer15()
                       .lowestHeelY = 254,
                       .footHome = {140, 496},
                       .hammerHome = {180, 345},
-                      .topDecorationY = 900,
+                      .topDecorationY = 1080,
                       .rideSeconds = 1.2f,
                       .footHitMargin = 165,
                       .clockStopsWithLastHeel = false}) {}

@@ -19,7 +19,7 @@ LevelLayer7::LevelLayer7()
                       .lowestHeelY = 282,
                       .footHome = {182, 525},
                       .hammerHome = {93, 345},
-                      .topDecorationY = 923,
+                      .topDecorationY = 1103,
                       .rideSeconds = 2.0f,
                       .footHitMargin = 170,
                       .clockStopsWithLastHeel = true}) {}

@@ -66,7 +66,8 @@ engine::RefPtr<engine::Scene> LevelLayer8::scene() { return engine::sceneWithLay
 
 LevelLayer8::LevelLayer8() {
   setTouchEnabled(true);
-  dishSprite = addSprite(*this, {.file = "level_8_dish.png", .position = kDishCentre});
+  playField = addPlayField();
+  dishSprite = addSprite(*playField, {.file = "level_8_dish.png", .position = kDishCentre});
   kidSprite = addSprite(*dishSprite, {.file = "level_8_kid.png", .position = {320, 365}});
   headSprite = addSprite(*dishSprite, {.file = "level_8_head.png", .position = {320, 520}});
   for (const Vec2& place : kTargetPlaces) {
@@ -75,7 +76,7 @@ LevelLayer8::LevelLayer8() {
     targetsLeft.push_back(target);
   }
   for (int i = 0; i < 3; ++i) {
-    pointSprites[i] = addSprite(*this, {.file = kPointFiles[i], .position = {320, visible::bottom() + 400},
+    pointSprites[i] = addSprite(*playField, {.file = kPointFiles[i], .position = {320, visible::bottom() + 400},
                                         .scale = 1.5f, .visible = false});
   }
   scoreLabel->setPositionX(scoreLabel->getPositionX() + 20);
@@ -101,7 +102,7 @@ void LevelLayer8::startGame() {
 
 void LevelLayer8::resetDish() {
   dishSprite->stopAllActions();
-  for (engine::Node* holder : {static_cast<engine::Node*>(this), static_cast<engine::Node*>(dishSprite)}) {
+  for (engine::Node* holder : {static_cast<engine::Node*>(playField), static_cast<engine::Node*>(dishSprite)}) {
     while (holder->getChildByTag(kArrowTag) != nullptr) holder->removeChildByTag(kArrowTag);
   }
   flying = 0;
@@ -128,10 +129,10 @@ void LevelLayer8::showRoundLabel() {
 
 // Throws count whenever touches are on, also during the opening.
 bool LevelLayer8::touchBegan(engine::Touch* touch) {
-  const Vec2 p = touch->getLocation();
+  const Vec2 p = touch->locationInNode(*playField);
   if (distanceOfPoints(p, dishSprite->getPosition()) > kReach) return true;
   audio().playEffect("level_8_fly.mp3");
-  engine::Sprite* arrow = addSprite(*this, engine::Sprite::create(),
+  engine::Sprite* arrow = addSprite(*playField, engine::Sprite::create(),
                                     {.position = {640, visible::bottom()}, .anchor = {0, 0.5f},
                                      .scale = kArrowScale, .tag = kArrowTag});
   arrow->setRotation(kArrowRotation);
@@ -153,12 +154,13 @@ int LevelLayer8::pointsAt(float distance) {
 void LevelLayer8::intoDish(engine::Sprite* arrow) {
   flying -= 1;
   const Vec2 q = arrow->getPosition();
+  const Vec2 landing = playField->convertToWorldSpace(q);
   // Arrows still in the air when the child is hit decide nothing more.
   if (kidHit) return dropAway(arrow);
-  if (SpriteIsVisibleAtPoint(kidSprite, kidSprite->convertToNodeSpace(convertToWorldSpace(q)))) return hitKid();
+  if (SpriteIsVisibleAtPoint(kidSprite, kidSprite->convertToNodeSpace(landing))) return hitKid();
 
   audio().playEffect("level_8_prick.mp3");
-  const Vec2 onDish = dishSprite->convertToNodeSpace(convertToWorldSpace(q));
+  const Vec2 onDish = dishSprite->convertToNodeSpace(landing);
   auto taken = targetsLeft.end();
   for (auto it = targetsLeft.begin(); it != targetsLeft.end(); ++it) {
     if (distanceOfPoints((*it)->getPosition(), onDish) <= kTargetReach) {
@@ -228,10 +230,11 @@ void LevelLayer8::botStep(float dt) {
   if (kidHit || !isTouchEnabled()) return;
   std::optional<Vec2> aim;
   if (!targetsLeft.empty()) {
-    const Vec2 now = dishSprite->convertToWorldSpace(targetsLeft.front()->getPosition()) - kDishCentre;
+    const Vec2 centre = playField->convertToWorldSpace(kDishCentre);
+    const Vec2 now = dishSprite->convertToWorldSpace(targetsLeft.front()->getPosition()) - centre;
     // Clockwise turns are positive rotations.
     const float angle = -turning * kFlightFrames * kFrameSeconds * static_cast<float>(M_PI) / 180;
-    aim = kDishCentre + Vec2(now.x * std::cos(angle) - now.y * std::sin(angle),
+    aim = centre + Vec2(now.x * std::cos(angle) - now.y * std::sin(angle),
                              now.x * std::sin(angle) + now.y * std::cos(angle));
   }
   if (const auto touch = bot.step(dt, flying > 0, aim)) tapLikeAFingerAt(*touch, kBotFinger);

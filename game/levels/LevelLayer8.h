@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/framework/LevelLayer.h"
+#include "game/framework/PlayField.h"
 #include "game/framework/RoundBanner.h"
 #include "game/levels/ArrowBot.h"
 
@@ -21,7 +22,8 @@ class LevelLayer8 : public LevelLayer {
   static constexpr int kArrowTag = 10;
   static constexpr float kReach = 320;
   static constexpr float kTargetReach = 70;
-  // The board's centre on screen; target places are in the board's space.
+  // The board's centre in the play field; target places are in the board's
+  // space.
   static const engine::Vec2 kDishCentre;
   static const engine::Vec2 kTargetPlaces[5];
 
@@ -46,6 +48,7 @@ class LevelLayer8 : public LevelLayer {
   static int pointsAt(float distance);
 
   // What a player sees, for tests and the bot.
+  const engine::Node* field() const { return playField; }
   const engine::Sprite* dish() const { return dishSprite; }
   const engine::Sprite* kid() const { return kidSprite; }
   const engine::Sprite* head() const { return headSprite; }
@@ -69,6 +72,7 @@ class LevelLayer8 : public LevelLayer {
   void resetBot() override;
   void botStep(float dt) override;
 
+  PlayField* playField = nullptr;
   engine::Sprite* dishSprite = nullptr;
   engine::Sprite* kidSprite = nullptr;
   engine::Sprite* headSprite = nullptr;

@@ -106,6 +106,10 @@ const Cover kPlayThatLeaves[] = {
     {"level_22_bg1", "the two cards slide apart off the screen's sides when they change places"},
     {"level_20_saler", "a salesman walks in from beyond the screen's side and is knocked back out of it"},
     {"level_21_ruler", "the ruler is a long strip that scrolls past the screen to show how far the pumpkin went"},
+    {"level_7_hammer", "the mallet's canvas is centred on its grip, so its left half, clear, reaches past the left "
+                       "edge; the swing winds the head up past that edge for a moment"},
+    {"level_8_dish", "the round board's square canvas turns with it, its clear corners sweeping past the sides; the "
+                     "arrows stuck in it stick out past its rim, and the round's number passes over it"},
 };
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }

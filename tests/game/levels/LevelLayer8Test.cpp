@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Display.h"
+#include "engine/scene/Director.h"
 #include "game/framework/VisibleArea.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -101,8 +102,40 @@ TEST_F(LevelLayer8Test, ATouchFartherThan320FromTheBoardThrowsNothing) {
   driver.tap({320, 468 + 321});
   driver.wait(kArrowLands);
   EXPECT_FALSE(sound->wasStarted("level_8_fly.mp3"));
-  EXPECT_EQ(game->getChildByTag(LevelLayer8::kArrowTag), nullptr);
+  EXPECT_EQ(game->field()->getChildByTag(LevelLayer8::kArrowTag), nullptr);
 }
+
+// On a tall phone the board is shrunk with its field: what a finger touches
+// there on the screen decides, the child's pixels and the board's rim too.
+struct TallPhoneCase {
+  const char* what;
+  Vec2 onBoard;
+  int points;
+  bool thrown;
+  bool cries;
+};
+
+class OnATallPhone : public LevelLayer8Test, public ::testing::WithParamInterface<TallPhoneCase> {};
+
+TEST_P(OnATallPhone, TheTouchedPointOfTheBoardDecides) {
+  engine::Director::shared().setFrameSize({487, 1136});
+  start();
+  ASSERT_LT(game->field()->getScale(), 1);
+  throwAt(GetParam().onBoard);
+  EXPECT_EQ(game->points(), GetParam().points);
+  EXPECT_EQ(sound->wasStarted("level_8_fly.mp3"), GetParam().thrown);
+  EXPECT_EQ(sound->wasStarted("level_8_cry.mp3"), GetParam().cries);
+}
+
+// The board's own space has its centre at (320, 320).
+INSTANTIATE_TEST_SUITE_P(
+    Throws, OnATallPhone,
+    ::testing::Values(TallPhoneCase{"target", LevelLayer8::kTargetPlaces[3], 600, true, false},
+                      TallPhoneCase{"target_edge", LevelLayer8::kTargetPlaces[3] + Vec2(20, 0), 300, true, false},
+                      TallPhoneCase{"child", {320, 365}, 0, true, true},
+                      TallPhoneCase{"inside_rim", {320, 320 + 315}, 0, true, false},
+                      TallPhoneCase{"past_rim", {320, 320 + 325}, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(LevelLayer8Test, ATakenTargetCannotBeTakenAgainAndTheArrowFallsAway) {
   start();
@@ -111,7 +144,7 @@ TEST_F(LevelLayer8Test, ATakenTargetCannotBeTakenAgainAndTheArrowFallsAway) {
   throwAt(LevelLayer8::kTargetPlaces[1]);
   EXPECT_EQ(game->points(), 600);
   EXPECT_EQ(game->standing().size(), 4u);
-  const engine::Node* fallen = game->getChildByTag(LevelLayer8::kArrowTag);
+  const engine::Node* fallen = game->field()->getChildByTag(LevelLayer8::kArrowTag);
   ASSERT_NE(fallen, nullptr);
   driver.wait(1.3f);
   EXPECT_LT(fallen->getPositionY(), 0) << "it drops away";
@@ -207,7 +240,7 @@ TEST_F(LevelLayer8Test, ARestartClearsTheArrowsAndRestoresTheTargets) {
   throwAt(LevelLayer8::kTargetPlaces[0]);
   throwAt(LevelLayer8::kTargetPlaces[0]);
   game->refreshMenuClicked(game->restartButton());
-  EXPECT_EQ(game->getChildByTag(LevelLayer8::kArrowTag), nullptr);
+  EXPECT_EQ(game->field()->getChildByTag(LevelLayer8::kArrowTag), nullptr);
   EXPECT_EQ(game->dish()->getChildByTag(LevelLayer8::kArrowTag), nullptr);
   EXPECT_EQ(game->standing().size(), 5u);
   EXPECT_EQ(game->points(), 0);
