@@ -31,6 +31,8 @@ const SceneRegistration registration("LevelLayer1", [](const std::string&) { ret
 
 constexpr float kHoleX[3] = {106, 320, 530};
 constexpr float kRestingY = 100;
+// The holes' picture, centred across, at this height over the bottom.
+constexpr float kHolesHeight = 236;
 constexpr float kRise = 280;
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kRiseEasing = 3;
@@ -53,6 +55,7 @@ LevelLayer1::LevelLayer1() {
   auto hammer = KVAnimationTool::spriteFromPng("level_1_hammer", "level_1_hammer", 1);
   // The hammer over a hole is the highest the play reaches.
   playField = addPlayField(kHammerOverHole[0].y + hammer->getContentSize().height / 2);
+  addSprite(*playField, {.file = "level_1_holes.png", .position = {320, bottom + kHolesHeight}});
 
   for (int hole = 0; hole < 3; ++hole) {
     moles[hole] = addSprite(*playField, engine::Sprite::createWithTexture(moleTexture),
