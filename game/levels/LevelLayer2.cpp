@@ -23,6 +23,8 @@ const SceneRegistration registration("LevelLayer2", [](const std::string&) { ret
 
 constexpr float kPlaceX[3] = {106, 320, 530};
 constexpr float kPlaceY = 430;
+// The crates' shadows, centred across, at this height over the bottom.
+constexpr float kShadowsHeight = 256;
 // A hit's flash lands below and to the right of the place it strikes.
 constexpr float kFlashX[3] = {166, 380, 590};
 constexpr float kFlashY = 350;
@@ -49,6 +51,7 @@ LevelLayer2::LevelLayer2() {
   auto closedCrate = KVAnimationTool::spriteFromCcz("level_2_c", ImageTypePng, 1);
   // A crate's top is the highest the play reaches.
   PlayField* field = addPlayField(kPlaceY + closedCrate->getContentSize().height / 2);
+  addSprite(*field, {.file = "level_2_shadows.png", .position = {320, bottom + kShadowsHeight}});
   for (size_t index = 0; index < 3; ++index) {
     placeSprites[index] = addSprite(*field, {.position = {kPlaceX[index], bottom + kPlaceY}});
   }
