@@ -36,6 +36,9 @@ constexpr const char* kPoseNames[3] = {"left", "middle", "right"};
 // The heads of the students at the back of the mat are the highest the play
 // reaches; their pictures' canvases go on up, clear.
 constexpr float kHeadsTop = 712;
+// The mat, centred across, at this height over the bottom: it runs from in
+// front of the coach's feet to behind the students'.
+constexpr float kMatHeight = 386;
 
 engine::Audio& audio() { return engine::Audio::shared(); }
 
@@ -59,6 +62,7 @@ int LevelLayer10::callsInRound(int round) {
 LevelLayer10::LevelLayer10() {
   const float bottom = visible::bottom();
   PlayField* field = addPlayField(kHeadsTop);
+  addSprite(*field, {.file = "level_10_mat.png", .position = {320, bottom + kMatHeight}});
   coach = addFigure(*field, "level_10_coach_prep", "level_10_coach_", {320, bottom + 380});
   trainee = addFigure(*field, "level_10_player_prep", "level_10_player_", {320, bottom + 656});
   leftPartner = addFigure(*field, "level_10_sparring_prep", "level_10_sparring_", {100, bottom + 710});

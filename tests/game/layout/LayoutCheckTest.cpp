@@ -75,6 +75,8 @@ const Cover kPlayThatLeaves[] = {
                            "only its clear part reaches past the edges or under the heads-up display"},
     {"level_10_player_", "the trainee's canvas rises clear above his head, under the heads-up display of a short "
                          "screen"},
+    {"level_10_mat", "the mat widens towards the front past the screen's sides, so a shrunk field still shows "
+                     "its slanted edges"},
     {"level_13_s_cup_", "a shot cup falls off the screen"},
     {"level_2_d", "a hit's flash is drawn in the left half of its canvas, which stands below right of the crate "
                   "it strikes; only the clear part reaches past the edge by the rightmost crate"},
