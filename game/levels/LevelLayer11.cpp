@@ -16,6 +16,7 @@
 #include "game/framework/RandomDraws.h"
 #include "game/framework/SpriteDef.h"
 #include "game/framework/TallyHandOver.h"
+#include "game/framework/VisibleArea.h"
 
 namespace quillop {
 
@@ -31,6 +32,8 @@ constexpr int kWindSuit = 1;
 // above the stage.
 const Vec2 kSideBeginPoint[3] = {{-100, 568}, {}, {740, 568}};
 constexpr float kMiddleDropsFrom = 100;
+// The table's picture, centred across, at this height over the bottom.
+constexpr float kTableHeight = 353;
 const Vec2 endPoint[3] = {{106, 568}, {320, 568}, {530, 568}};
 
 constexpr const char* kSheet = "level_11_mahjong.plist";
@@ -81,6 +84,7 @@ LevelLayer11::LevelLayer11() : bot(kBotSkill) {
   tileTexture = engine::TextureCache::shared().addImage("level_11_mahjong_bg.png");
   engine::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
   playField = addPlayField();
+  addSprite(*playField, {.file = "level_11_table.png", .position = {320, visible::bottom() + kTableHeight}});
   for (int place = 0; place < 3; ++place) {
     highlightSprites[static_cast<size_t>(place)] =
         addSprite(*playField, {.file = kHighlightImage[place], .position = {kHighlightX[place], kHighlightY},
