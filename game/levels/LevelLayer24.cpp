@@ -31,6 +31,9 @@ constexpr const char* kSheet = "level_24_nk.plist";
 constexpr float kFigureHeight = 370;
 constexpr float kCatcherHeight = 230;
 constexpr float kCatcherOffsetX = -3;
+// The block of flats, centred across, at this height over the bottom; its
+// open windows are the briefs' drop points.
+constexpr float kFlatsHeight = 594;
 // The catch band: from 20 below to 10 above this far under the figure's
 // centre, within 60 points of it to either side.
 constexpr float kCatchBelowFigure = 120;
@@ -79,6 +82,7 @@ LevelLayer24::LevelLayer24() {
 
   // The briefs fly out of the windows behind the HUD on short screens.
   playField = addPlayField();
+  addSprite(*playField, {.file = "level_24_flats.png", .position = {320, bottom + kFlatsHeight}});
   hint = addSlideHint(*playField);
 
   body = addSprite(*playField, {.file = "level_24_body.png", .position = {320, bottom + kFigureHeight}, .z = 100});
@@ -92,12 +96,7 @@ LevelLayer24::LevelLayer24() {
   heart3 = addSprite(*playField, {.file = "heart2.png", .position = {150, bottom + 250}, .scale = 0.5f});
   fastSign = addSprite(*this, {.file = "level_24_fast.png", .position = {320, 568}, .z = 100, .visible = false});
 
-  // The windows are drawn in the background, at full size: a brief flies out
-  // at the height where its window shows over a shrunk field.
-  const auto window = [&](float x, float height) {
-    return Vec2(x, playField->convertToNodeSpace({0, bottom + height}).y);
-  };
-  dropPoints = {window(60, 736), window(182, 756), window(476, 770), window(612, 768)};
+  dropPoints = {Vec2(60, bottom + 736), Vec2(182, bottom + 756), Vec2(476, bottom + 770), Vec2(612, bottom + 768)};
   // On short screens the windows sit under the score board: the briefs fly
   // out behind it.
   raiseHudAbove(101);
