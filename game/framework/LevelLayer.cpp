@@ -32,6 +32,7 @@
 #include "game/framework/SpriteDef.h"
 #include "game/framework/PlayField.h"
 #include "game/framework/VisibleArea.h"
+#include "game/party/PartyTurnRoute.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/InstantOutLayer.h"
 
@@ -424,6 +425,7 @@ void LevelLayer::whistle() {
 void LevelLayer::instantFail(float) { playEffect("instantFail.mp3"); }
 
 void LevelLayer::instantOutDetail() {
+  if (handInstantLossToParty()) return;
   auto& director = engine::Director::shared();
   if (inArcadeRun()) {
     const int failed = getIntByKey(keys::kArcadeFailed);
