@@ -203,7 +203,9 @@ void LevelLayer::onEnter() {
     startGame();
     return;
   }
-  Common::saveDataByKeyValue(launchKey, "1");
+  // A party leaves the stage's keys alone: each of its players meets the
+  // guide until the level is first played on stage.
+  if (!partyTurnsAreRouted()) Common::saveDataByKeyValue(launchKey, "1");
   showGuide();
 }
 

@@ -6,7 +6,9 @@
 
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "game/core/Common.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/framework/LevelLayer.h"
 #include "game/framework/TallyHandOver.h"
 #include "game/party/PartyTurnRoute.h"
@@ -58,6 +60,16 @@ TEST_P(PartyTurnRoute, AnInstantLossHandsALossToTheParty) {
   EXPECT_NE(runningLayerClass(), "InstantOutLayer");
   EXPECT_NE(runningLayerClass(), "FailLayer");
   EXPECT_EQ(engine::SettingsStore::shared().entries(), before);
+}
+
+TEST_P(PartyTurnRoute, AFirstPlayLeavesTheLaunchKeyUnwrittenForEveryPlayer) {
+  for (int turn = 0; turn < 2; ++turn) {
+    const auto before = engine::SettingsStore::shared().entries();
+    startProbe();
+    driver.step();
+    EXPECT_EQ(engine::SettingsStore::shared().entries(), before) << "turn " << turn;
+  }
+  EXPECT_EQ(Common::getDataByKey(keys::levelLaunch("99")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(StageAndArcadeFlags, PartyTurnRoute, ::testing::Values(0, 1));
