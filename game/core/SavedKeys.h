@@ -18,6 +18,9 @@ inline constexpr const char* kScrollOffset = "scroll_offset";
 inline constexpr const char* kArcadeFailed = "arcade_failed";
 inline constexpr const char* kArcadeReached = "arcade_reached";
 inline constexpr const char* kArcadeBest = "arcade_best";
+// A party's own keys: the last party's players and the party under way.
+inline constexpr const char* kPartyPlayers = "party_players";
+inline constexpr const char* kPartyProgress = "party_progress";
 // The plain integer setting: 1 sound on, 0 off.
 inline constexpr const char* kSoundSwitch = "soundSwitch";
 

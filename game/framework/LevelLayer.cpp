@@ -32,6 +32,7 @@
 #include "game/framework/SpriteDef.h"
 #include "game/framework/PlayField.h"
 #include "game/framework/VisibleArea.h"
+#include "game/party/PartyTurnRoute.h"
 #include "game/screens/FailLayer.h"
 #include "game/screens/InstantOutLayer.h"
 
@@ -202,7 +203,9 @@ void LevelLayer::onEnter() {
     startGame();
     return;
   }
-  Common::saveDataByKeyValue(launchKey, "1");
+  // A party leaves the stage's keys alone: each of its players meets the
+  // guide until the level is first played on stage.
+  if (!partyTurnsAreRouted()) Common::saveDataByKeyValue(launchKey, "1");
   showGuide();
 }
 
@@ -424,6 +427,7 @@ void LevelLayer::whistle() {
 void LevelLayer::instantFail(float) { playEffect("instantFail.mp3"); }
 
 void LevelLayer::instantOutDetail() {
+  if (handInstantLossToParty()) return;
   auto& director = engine::Director::shared();
   if (inArcadeRun()) {
     const int failed = getIntByKey(keys::kArcadeFailed);

@@ -5,6 +5,8 @@
 
 namespace quillop::draw {
 
+void seed(long value) { srand48(value); }
+
 long raw() { return lrand48(); }
 
 float unitOf(long result) { return static_cast<float>(result) * std::ldexp(1.0f, -31); }

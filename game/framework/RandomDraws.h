@@ -1,9 +1,14 @@
-// The game's random draws, all from the C library's 48-bit stream (lrand48),
-// which the game never seeds. Each draw takes exactly one number from the
-// stream, so a seeded run replays exactly. u is the 31-bit result times 2^-31.
+// The game's random draws, all from the C library's 48-bit stream (lrand48).
+// Stage and arcade play never seed it; a party seeds it before every turn so
+// each player of a round meets the same draws. Each draw takes exactly one
+// number from the stream, so a seeded run replays exactly. u is the 31-bit
+// result times 2^-31.
 #pragma once
 
 namespace quillop::draw {
+
+// Restarts the stream from `value` (srand48).
+void seed(long value);
 
 // The raw 31-bit result, for rules that reduce it themselves.
 long raw();

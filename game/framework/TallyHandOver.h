@@ -1,4 +1,5 @@
-// The normal end of a round: the tally screen with the round's result text.
+// The normal end of a round: the tally screen with the round's result text,
+// or, during a party turn, the party's receiver.
 #pragma once
 
 #include <string>
