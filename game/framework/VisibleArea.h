@@ -1,4 +1,4 @@
-// The part of the 640 x 1136 design space that the screen shows under
+// What the screen shows of the 640 x 1136 design space under
 // no-border scaling, centred on the design space. Screens and mini-games that
 // hug the screen's edges place items from these edges, in design points.
 #pragma once
