@@ -1,0 +1,172 @@
+#include "hosts/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+#include "engine/input/Accelerometer.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Director.h"
+#include "game/core/Common.h"
+
+using engine::Director;
+
+namespace web {
+namespace {
+
+// clang-format off
+EM_JS(int, quillop_writes_in_flight, (), { return QuillopStore.writesInFlight(); });
+EM_JS(void, quillop_first_frame, (), { QuillopPage.firstFrame(); });
+EM_JS(void, quillop_sound_running, (int running), { QuillopPage.soundRunning(running !== 0); });
+// clang-format on
+
+// The lowest id no finger holds.
+template <class Fingers>
+int freeFingerId(const Fingers& fingers) {
+  for (int id = 0;; ++id) {
+    bool taken = false;
+    for (const auto& [key, held] : fingers) taken = taken || held.id == id;
+    if (!taken) return id;
+  }
+}
+
+}  // namespace
+
+WebHost::WebHost(std::unique_ptr<engine::Display> display, engine::Audio* audio)
+    : display_(std::move(display)),
+      audio_(audio),
+      clock_(Director::shared().getAnimationInterval(), kMaxStepsPerFrame),
+      lastFrameMs_(emscripten_get_now()) {
+  Director::shared().setDrawsAfterEachStep(false);
+  Director::shared().setRenderer(&display_->renderer());
+  layoutScreen();
+}
+
+WebHost::~WebHost() { Director::shared().setRenderer(nullptr); }
+
+// The page gives the canvas the device's shape: all of it is the screen.
+void WebHost::layoutScreen() {
+  display_->surfaceSize(surfaceWidth_, surfaceHeight_);
+  display_->setScreenRect(0, 0, surfaceWidth_, surfaceHeight_);
+  Director::shared().setFrameSize({static_cast<float>(surfaceWidth_), static_cast<float>(surfaceHeight_)});
+}
+
+void WebHost::frame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  const double now = emscripten_get_now();
+  const double elapsed = (now - lastFrameMs_) / 1000.0;
+  lastFrameMs_ = now;
+  if (background_) return;
+  // A save is acknowledged by the game going on: not before it is on disk.
+  if (quillop_writes_in_flight() > 0) {
+    holding_ = true;
+    return;
+  }
+  if (holding_) {
+    holding_ = false;
+    clock_.reset();
+    engine::SettingsStore::shared().flush();
+    quillop::Common::tellIfSavingFails();
+  }
+  Director& director = Director::shared();
+  const int steps = clock_.advance(elapsed);
+  for (int i = 0; i < steps && quillop_writes_in_flight() == 0; ++i) {
+    feedTilt(director.getAnimationInterval());
+    director.step();
+  }
+  director.drawScene();
+  display_->present();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    quillop_first_frame();
+  }
+}
+
+void WebHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: layoutScreen(); break;
+        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+        case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+        default: break;
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    default: break;
+  }
+}
+
+// Touches and the mouse both arrive as fingers, in canvas fractions.
+void WebHost::handleFinger(const SDL_TouchFingerEvent& finger) {
+  const float px = finger.x * static_cast<float>(surfaceWidth_);
+  const float py = finger.y * static_cast<float>(surfaceHeight_);
+  const auto key = std::make_pair(finger.touchId, finger.fingerId);
+  const auto held = fingers_.find(key);
+  const engine::Vec2 design = Director::shared().screenToDesign({px, py});
+  engine::TouchPhase phase = engine::TouchPhase::Moved;
+  int id = 0;
+  if (finger.type == SDL_FINGERDOWN) {
+    if (held != fingers_.end()) return;
+    id = freeFingerId(fingers_);
+    fingers_[key] = {id, design};
+    phase = engine::TouchPhase::Began;
+  } else {
+    if (held == fingers_.end()) return;
+    id = held->second.id;
+    held->second.at = design;
+    if (finger.type == SDL_FINGERUP) {
+      fingers_.erase(held);
+      phase = engine::TouchPhase::Ended;
+    }
+  }
+  Director::shared().touchDispatcher().queue(phase, {{id, design}});
+}
+
+// Fingers down when the page is hidden never come up: they are cancelled.
+void WebHost::cancelHeldFingers() {
+  if (fingers_.empty()) return;
+  std::vector<engine::TouchPoint> points;
+  for (const auto& [key, held] : fingers_) points.push_back({held.id, held.at});
+  fingers_.clear();
+  Director::shared().touchDispatcher().queue(engine::TouchPhase::Cancelled, std::move(points));
+}
+
+void WebHost::enterBackground() {
+  if (background_) return;
+  background_ = true;
+  cancelHeldFingers();
+  Director::shared().stopAnimation();
+  if (audio_) {
+    audio_->pauseBackgroundMusic();
+    audio_->pauseAllEffects();
+  }
+  quillop_sound_running(0);
+}
+
+void WebHost::enterForeground() {
+  if (!background_) return;
+  background_ = false;
+  clock_.reset();
+  Director::shared().startAnimation();
+  if (audio_) {
+    audio_->resumeBackgroundMusic();
+    audio_->resumeAllEffects();
+  }
+  quillop_sound_running(1);
+}
+
+void WebHost::feedTilt(double seconds) {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  const bool left = keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A];
+  const bool right = keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D];
+  tilt_.setKeyDirection((right ? 1 : 0) - (left ? 1 : 0));
+  const desktop::TiltReading r = tilt_.update(seconds);
+  Director::shared().accelerometer().setReading(r.x, r.y, r.z);
+}
+
+}  // namespace web

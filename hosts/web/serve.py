@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Serves the built page folder over HTTP with the MIME types the page needs.
+
+Only the given folder is served (the standard library's handler refuses paths
+that leave it), on loopback unless another address is asked for.
+"""
+import argparse
+import functools
+import http.server
+import sys
+
+
+class PageHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".data": "application/octet-stream",
+        ".html": "text/html; charset=utf-8",
+        ".css": "text/css",
+    }
+
+    # A rebuilt game must not meet a stale copy in the browser's cache.
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        if self.server.verbose:
+            super().log_message(format, *args)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder")
+    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--bind", default="127.0.0.1", help="address to listen on (default: loopback only)")
+    parser.add_argument("--verbose", action="store_true", help="log every request")
+    args = parser.parse_args()
+    handler = functools.partial(PageHandler, directory=args.folder)
+    server = http.server.ThreadingHTTPServer((args.bind, args.port), handler)
+    server.verbose = args.verbose
+    host = f"[{args.bind}]" if ":" in args.bind else args.bind
+    print(f"serving {args.folder} on http://{host}:{args.port}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
