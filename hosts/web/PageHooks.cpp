@@ -1,16 +1,30 @@
 // What the page's checks read off the running game: the class of the
-// running screen, the texts on it and the step count (the game's clock).
+// running screen, the texts on it, the step count (the game's clock) and
+// how far a picture is turned.
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "hosts/headless/runner/SceneQueries.h"
 
 namespace {
 std::string g_answer;
+
+const engine::Sprite* firstSpriteShowing(const engine::Node& node, const std::string& texture) {
+  if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+      sprite && sprite->getTexture() && sprite->getTexture()->getSourceName() == texture) {
+    return sprite;
+  }
+  for (const auto& child : node.getChildren()) {
+    if (const engine::Sprite* found = firstSpriteShowing(*child, texture)) return found;
+  }
+  return nullptr;
 }
+}  // namespace
 
 extern "C" {
 
@@ -26,6 +40,13 @@ EMSCRIPTEN_KEEPALIVE const char* quillop_web_texts() {
     g_answer += text + "\n";
   }
   return g_answer.c_str();
+}
+
+// Degrees clockwise of the first sprite drawing the picture file; NaN when none does.
+EMSCRIPTEN_KEEPALIVE double quillop_web_rotation(const char* texture) {
+  const engine::Scene* scene = engine::Director::shared().getRunningScene();
+  const engine::Sprite* sprite = scene ? firstSpriteShowing(*scene, texture) : nullptr;
+  return sprite ? sprite->getRotation() : std::nan("");
 }
 
 EMSCRIPTEN_KEEPALIVE double quillop_web_steps() { return static_cast<double>(engine::Director::shared().getStepCount()); }

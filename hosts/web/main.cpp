@@ -14,6 +14,8 @@
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/AssetCheck.h"
+#include "game/core/LevelManager.h"
+#include "game/framework/ReadyLayer1.h"
 #include "hosts/web/WebHost.h"
 
 namespace {
@@ -21,11 +23,27 @@ namespace {
 // clang-format off
 // The first of the browser's languages the game speaks, else English.
 EM_JS(char*, quillop_browser_language, (), { return allocateUTF8(QuillopPage.language()); });
+// The page address's "level" parameter, as the desktop program's --level.
+EM_JS(char*, quillop_level_asked, (), { return allocateUTF8(QuillopPage.levelAsked()); });
 // clang-format on
 
 web::WebHost* g_host = nullptr;
 
 void frame() { g_host->frame(); }
+
+// The title card of the level the address names, if any; the levels
+// outside the list are reached only this way.
+void openLevelAsked() {
+  char* asked = quillop_level_asked();
+  const std::string name = asked;
+  std::free(asked);
+  if (name.empty()) return;
+  if (!quillop::LevelManager::sharedLevelManager()->setCurrentLevelNamed(name)) {
+    std::fprintf(stderr, "quillop: no level is called \"%s\"\n", name.c_str());
+    return;
+  }
+  engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
+}
 
 }  // namespace
 
@@ -69,6 +87,7 @@ int main() {
   g_host = new web::WebHost(std::move(display), &engine::Audio::shared());
   const engine::Size screen = engine::Director::shared().getFrameSize();
   quillop::nativeRendererInit(static_cast<int>(screen.width), static_cast<int>(screen.height));
+  openLevelAsked();
   emscripten_set_main_loop(frame, 0, 0);
   return 0;
 }

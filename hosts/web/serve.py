@@ -33,7 +33,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
-    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--port", type=int, default=8080, help="0 takes a free one")
     parser.add_argument("--bind", default="127.0.0.1", help="address to listen on (default: loopback only)")
     parser.add_argument("--verbose", action="store_true", help="log every request")
     args = parser.parse_args()
@@ -41,7 +41,7 @@ def main():
     server = http.server.ThreadingHTTPServer((args.bind, args.port), handler)
     server.verbose = args.verbose
     host = f"[{args.bind}]" if ":" in args.bind else args.bind
-    print(f"serving {args.folder} on http://{host}:{args.port}/", flush=True)
+    print(f"serving {args.folder} on http://{host}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

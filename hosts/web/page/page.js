@@ -17,6 +17,11 @@ const QuillopPage = (() => {
     return asked.find((tag) => SPOKEN.includes(tag.slice(0, 2).toLowerCase())) || 'en';
   }
 
+  // "?level=13" opens that level's title card, as the desktop's --level.
+  function levelAsked() {
+    return new URLSearchParams(window.location.search).get('level') || '';
+  }
+
   function notify(message) {
     const notice = document.getElementById('notice');
     notice.textContent = message;
@@ -141,5 +146,5 @@ const QuillopPage = (() => {
   }
 
   start();
-  return { language, firstFrame, soundRunning, share };
+  return { language, levelAsked, firstFrame, soundRunning, share };
 })();
