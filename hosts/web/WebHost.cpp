@@ -78,6 +78,7 @@ void WebHost::frame() {
   }
   director.drawScene();
   display_->present();
+  lastFrameWorkMs_ = emscripten_get_now() - now;
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     quillop_first_frame();

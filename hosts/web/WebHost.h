@@ -32,6 +32,9 @@ class WebHost {
   // The motion sensor's gravity in g (the game's axes); none without a sensor.
   void setSensor(std::optional<desktop::TiltReading> reading) { tilt_.setSensor(reading); }
   bool inBackground() const { return background_; }
+  // Milliseconds the last drawn frame took to step and draw (the page's
+  // share of it: the browser draws the commands afterwards).
+  double lastFrameWorkMs() const { return lastFrameWorkMs_; }
 
  private:
   void handle(const SDL_Event& event);
@@ -49,6 +52,7 @@ class WebHost {
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   double lastFrameMs_ = 0;
+  double lastFrameWorkMs_ = 0;
   bool background_ = false;
   bool firstFrameShown_ = false;
   bool holding_ = false;

@@ -52,6 +52,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillop_web_tilt(double x, double y, double
   if (g_host) g_host->setSensor(desktop::TiltReading{x, y, z});
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE double quillop_web_frame_ms() { return g_host ? g_host->lastFrameWorkMs() : 0; }
+
 int main() {
   engine::FileUtils::shared().setAssetRoot("/assets/");
   engine::FileUtils::shared().setWritablePath("/home/web_user/quillop/");
