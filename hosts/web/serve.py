@@ -2,11 +2,14 @@
 """Serves the built page folder over HTTP with the MIME types the page needs.
 
 Only the given folder is served (the standard library's handler refuses paths
-that leave it), on loopback unless another address is asked for.
+that leave it), on loopback unless another address is asked for. With a
+certificate and its key it serves HTTPS: a phone's browser gives the motion
+sensor and the share sheet only to secure pages, and loopback is one.
 """
 import argparse
 import functools
 import http.server
+import ssl
 import sys
 
 
@@ -35,13 +38,23 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--port", type=int, default=8080, help="0 takes a free one")
     parser.add_argument("--bind", default="127.0.0.1", help="address to listen on (default: loopback only)")
+    parser.add_argument("--cert", help="PEM certificate: serve HTTPS")
+    parser.add_argument("--key", help="the certificate's PEM private key")
     parser.add_argument("--verbose", action="store_true", help="log every request")
     args = parser.parse_args()
+    if bool(args.cert) != bool(args.key):
+        parser.error("--cert and --key go together")
     handler = functools.partial(PageHandler, directory=args.folder)
     server = http.server.ThreadingHTTPServer((args.bind, args.port), handler)
     server.verbose = args.verbose
+    scheme = "http"
+    if args.cert:
+        tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        tls.load_cert_chain(args.cert, args.key)
+        server.socket = tls.wrap_socket(server.socket, server_side=True)
+        scheme = "https"
     host = f"[{args.bind}]" if ":" in args.bind else args.bind
-    print(f"serving {args.folder} on http://{host}:{server.server_address[1]}/", flush=True)
+    print(f"serving {args.folder} on {scheme}://{host}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
