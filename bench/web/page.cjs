@@ -6,10 +6,8 @@
 'use strict';
 
 const path = require('node:path');
-const { startServer, launch, GamePage, PHONE } = require(path.join(__dirname, '../../tests/web/browser.cjs'));
+const { withServedPage, GamePage, PHONE } = require(path.join(__dirname, '../../tests/web/browser.cjs'));
 
-const CARD_PLAY = [315, 397];
-const LEVEL_GUIDE = [320, 568];
 const FRAMES = 600;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -18,13 +16,11 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function main() {
   const [site, runs] = [process.argv[2], Number(process.argv[3] || 5)];
-  const server = await startServer(site);
-  const browser = await launch();
-  try {
+  await withServedPage(site, async (browser, url) => {
     const firstFrames = [];
     for (let i = 0; i < runs; ++i) {
       const context = await browser.newContext(PHONE);
-      const game = new GamePage(await context.newPage(), server.url);
+      const game = new GamePage(await context.newPage(), url);
       await game.open();
       firstFrames.push(await game.page.evaluate(() => window.quillopFirstFrameMs));
       await context.close();
@@ -32,16 +28,11 @@ async function main() {
     console.log(`first home-screen frame after navigation: ${median(firstFrames).toFixed(0)} ms (median of ${runs})`);
 
     const context = await browser.newContext(PHONE);
-    const game = new GamePage(await context.newPage(), server.url);
+    const game = new GamePage(await context.newPage(), url);
     await game.open('?level=13');
-    await game.waitForScene('ReadyLayer2', 15000);
+    await game.playFromCard(13);
     await sleep(500);
-    await game.tap(...CARD_PLAY);
-    await game.waitForScene('LevelLayer13');
-    await sleep(1000);
-    await game.tap(...LEVEL_GUIDE);
-    await sleep(500);
-    await game.page.evaluate(() => Module._quillop_web_bot(1));
+    if (!(await game.page.evaluate(() => Module._quillop_web_bot(1)))) throw new Error('level 13 is not in play');
     const sampled = await game.page.evaluate(
       (frames) =>
         new Promise((resolve) => {
@@ -67,10 +58,7 @@ async function main() {
         `95th percentile ${percentile(work, 0.95).toFixed(2)} ms; between frames median ${median(shown).toFixed(2)} ms`
     );
     await context.close();
-  } finally {
-    await browser.close();
-    server.stop();
-  }
+  });
 }
 
 main().catch((error) => {

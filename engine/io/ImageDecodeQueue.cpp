@@ -2,20 +2,7 @@
 
 #include <SDL_thread.h>
 
-#include "engine/io/FileUtils.h"
-#include "engine/io/ImageDecoding.h"
-
 namespace engine {
-
-DecodedImage decodeImageFile(const std::string& path, const std::string& name) {
-  std::vector<uint8_t> bytes;
-  if (!FileUtils::readFileAtPath(path, bytes)) {
-    DecodedImage unread;
-    unread.error = "\"" + path + "\" could not be read";
-    return unread;
-  }
-  return decodeImage(bytes, name);
-}
 
 ImageDecodeQueue::~ImageDecodeQueue() {
   {

@@ -2,12 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/input/Accelerometer.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "hosts/desktop/Background.h"
 
 using engine::Director;
 
@@ -16,16 +15,6 @@ namespace {
 
 constexpr double kStandardGravity = 9.80665;
 constexpr Sint16 kStickDeadZone = 4000;
-
-// The lowest id no finger holds.
-template <class Fingers>
-int freeFingerId(const Fingers& fingers) {
-  for (int id = 0;; ++id) {
-    bool taken = false;
-    for (const auto& [key, held] : fingers) taken = taken || held.id == id;
-    if (!taken) return id;
-  }
-}
 
 }  // namespace
 
@@ -140,58 +129,23 @@ void DesktopHost::handle(const SDL_Event& event) {
 void DesktopHost::handleFinger(const SDL_TouchFingerEvent& finger) {
   const float px = finger.x * static_cast<float>(surfaceWidth_);
   const float py = finger.y * static_cast<float>(surfaceHeight_);
-  const auto key = std::make_pair(finger.touchId, finger.fingerId);
-  const auto held = fingers_.find(key);
   const engine::Vec2 design = Director::shared().screenToDesign(
       {px - static_cast<float>(screen_.x), py - static_cast<float>(screen_.y)});
-  engine::TouchPhase phase = engine::TouchPhase::Moved;
-  int id = 0;
-  if (finger.type == SDL_FINGERDOWN) {
-    if (held != fingers_.end() || !screen_.contains(px, py)) return;
-    id = freeFingerId(fingers_);
-    fingers_[key] = {id, design};
-    phase = engine::TouchPhase::Began;
-  } else {
-    if (held == fingers_.end()) return;
-    id = held->second.id;
-    held->second.at = design;
-    if (finger.type == SDL_FINGERUP) {
-      fingers_.erase(held);
-      phase = engine::TouchPhase::Ended;
-    }
-  }
-  Director::shared().touchDispatcher().queue(phase, {{id, design}});
-}
-
-// Fingers down when the window loses focus never come up: they are cancelled.
-void DesktopHost::cancelHeldFingers() {
-  if (fingers_.empty()) return;
-  std::vector<engine::TouchPoint> points;
-  for (const auto& [key, held] : fingers_) points.push_back({held.id, held.at});
-  fingers_.clear();
-  Director::shared().touchDispatcher().queue(engine::TouchPhase::Cancelled, std::move(points));
+  fingers_.handle(finger, design, screen_.contains(px, py));
 }
 
 void DesktopHost::enterBackground() {
   if (background_) return;
   background_ = true;
-  cancelHeldFingers();
-  Director::shared().stopAnimation();
-  if (audio_) {
-    audio_->pauseBackgroundMusic();
-    audio_->pauseAllEffects();
-  }
+  fingers_.cancelAll();
+  pauseForBackground(audio_);
 }
 
 void DesktopHost::enterForeground() {
   if (!background_) return;
   background_ = false;
   clock_.reset();
-  Director::shared().startAnimation();
-  if (audio_) {
-    audio_->resumeBackgroundMusic();
-    audio_->resumeAllEffects();
-  }
+  resumeFromBackground(audio_);
 }
 
 void DesktopHost::openController(int deviceIndex) {

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include <SDL.h>
 
@@ -16,6 +14,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Display.h"
 #include "hosts/desktop/DesktopOptions.h"
+#include "hosts/desktop/FingerMap.h"
 #include "hosts/desktop/FixedClock.h"
 #include "hosts/desktop/Letterbox.h"
 #include "hosts/desktop/TiltControl.h"
@@ -37,7 +36,6 @@ class DesktopHost {
  private:
   void handle(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
-  void cancelHeldFingers();
   void layoutScreen();
   void enterBackground();
   void enterForeground();
@@ -58,12 +56,7 @@ class DesktopHost {
   bool fullscreen_ = false;
   bool screenshotFailed_ = false;
   SDL_GameController* controller_ = nullptr;
-  struct HeldFinger {
-    int id;
-    engine::Vec2 at;  // design points
-  };
-  // SDL's (touch, finger) pairs to the engine's small finger ids.
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, HeldFinger> fingers_;
+  FingerMap fingers_;
 };
 
 }  // namespace desktop

@@ -2,14 +2,14 @@
 
 #include <emscripten.h>
 
-#include <vector>
-
 #include "engine/input/Accelerometer.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
+#include "hosts/desktop/Background.h"
 
+using desktop::pauseForBackground;
+using desktop::resumeFromBackground;
 using engine::Director;
 
 namespace web {
@@ -20,16 +20,6 @@ EM_JS(int, quillop_writes_in_flight, (), { return QuillopStore.writesInFlight();
 EM_JS(void, quillop_first_frame, (), { QuillopPage.firstFrame(); });
 EM_JS(void, quillop_sound_running, (int running), { QuillopPage.soundRunning(running !== 0); });
 // clang-format on
-
-// The lowest id no finger holds.
-template <class Fingers>
-int freeFingerId(const Fingers& fingers) {
-  for (int id = 0;; ++id) {
-    bool taken = false;
-    for (const auto& [key, held] : fingers) taken = taken || held.id == id;
-    if (!taken) return id;
-  }
-}
 
 }  // namespace
 
@@ -104,48 +94,16 @@ void WebHost::handle(const SDL_Event& event) {
 
 // Touches and the mouse both arrive as fingers, in canvas fractions.
 void WebHost::handleFinger(const SDL_TouchFingerEvent& finger) {
-  const float px = finger.x * static_cast<float>(surfaceWidth_);
-  const float py = finger.y * static_cast<float>(surfaceHeight_);
-  const auto key = std::make_pair(finger.touchId, finger.fingerId);
-  const auto held = fingers_.find(key);
-  const engine::Vec2 design = Director::shared().screenToDesign({px, py});
-  engine::TouchPhase phase = engine::TouchPhase::Moved;
-  int id = 0;
-  if (finger.type == SDL_FINGERDOWN) {
-    if (held != fingers_.end()) return;
-    id = freeFingerId(fingers_);
-    fingers_[key] = {id, design};
-    phase = engine::TouchPhase::Began;
-  } else {
-    if (held == fingers_.end()) return;
-    id = held->second.id;
-    held->second.at = design;
-    if (finger.type == SDL_FINGERUP) {
-      fingers_.erase(held);
-      phase = engine::TouchPhase::Ended;
-    }
-  }
-  Director::shared().touchDispatcher().queue(phase, {{id, design}});
-}
-
-// Fingers down when the page is hidden never come up: they are cancelled.
-void WebHost::cancelHeldFingers() {
-  if (fingers_.empty()) return;
-  std::vector<engine::TouchPoint> points;
-  for (const auto& [key, held] : fingers_) points.push_back({held.id, held.at});
-  fingers_.clear();
-  Director::shared().touchDispatcher().queue(engine::TouchPhase::Cancelled, std::move(points));
+  const engine::Vec2 design = Director::shared().screenToDesign(
+      {finger.x * static_cast<float>(surfaceWidth_), finger.y * static_cast<float>(surfaceHeight_)});
+  fingers_.handle(finger, design, true);
 }
 
 void WebHost::enterBackground() {
   if (background_) return;
   background_ = true;
-  cancelHeldFingers();
-  Director::shared().stopAnimation();
-  if (audio_) {
-    audio_->pauseBackgroundMusic();
-    audio_->pauseAllEffects();
-  }
+  fingers_.cancelAll();
+  pauseForBackground(audio_);
   quillop_sound_running(0);
 }
 
@@ -153,11 +111,7 @@ void WebHost::enterForeground() {
   if (!background_) return;
   background_ = false;
   clock_.reset();
-  Director::shared().startAnimation();
-  if (audio_) {
-    audio_->resumeBackgroundMusic();
-    audio_->resumeAllEffects();
-  }
+  resumeFromBackground(audio_);
   quillop_sound_running(1);
 }
 

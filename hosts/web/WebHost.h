@@ -5,15 +5,15 @@
 // the game neither steps nor draws.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <optional>
-#include <utility>
 
 #include <SDL.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Math.h"
 #include "engine/render/Display.h"
+#include "hosts/desktop/FingerMap.h"
 #include "hosts/desktop/FixedClock.h"
 #include "hosts/desktop/TiltControl.h"
 
@@ -39,7 +39,6 @@ class WebHost {
  private:
   void handle(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
-  void cancelHeldFingers();
   void layoutScreen();
   void enterBackground();
   void enterForeground();
@@ -56,11 +55,7 @@ class WebHost {
   bool background_ = false;
   bool firstFrameShown_ = false;
   bool holding_ = false;
-  struct HeldFinger {
-    int id;
-    engine::Vec2 at;  // design points
-  };
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, HeldFinger> fingers_;
+  desktop::FingerMap fingers_;
 };
 
 }  // namespace web

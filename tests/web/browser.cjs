@@ -8,6 +8,9 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const DESIGN = { width: 640, height: 1136 };
+// Design points of the instruction card's play button and of a first play's guide.
+const CARD_PLAY = [315, 397];
+const LEVEL_GUIDE = [320, 568];
 const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
 function startServer(site) {
@@ -96,6 +99,17 @@ class GamePage {
     };
   }
 
+  // From the instruction card into the mini-game, past the guide of a
+  // first play.
+  async playFromCard(level) {
+    await this.waitForScene('ReadyLayer2', 15000);
+    await this.page.waitForTimeout(500);
+    await this.tap(...CARD_PLAY);
+    await this.waitForScene(`LevelLayer${level}`);
+    await this.page.waitForTimeout(1000);
+    await this.tap(...LEVEL_GUIDE);
+  }
+
   async tap(x, y) {
     const at = await this.pagePoint(x, y);
     await this.page.touchscreen.tap(at.x, at.y);
@@ -164,4 +178,17 @@ class GamePage {
   }
 }
 
-module.exports = { startServer, launch, GamePage, PHONE };
+// Runs `use(browser, url)` against the page folder served on a free port,
+// and closes both afterwards.
+async function withServedPage(site, use) {
+  const server = await startServer(site);
+  const browser = await launch();
+  try {
+    await use(browser, server.url);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+}
+
+module.exports = { withServedPage, GamePage, PHONE };

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { startServer, launch, GamePage, PHONE } = require('./browser.cjs');
+const { withServedPage, GamePage, PHONE } = require('./browser.cjs');
 
 // Design points of what the checks tap.
 const WELCOME_OK = [320, 318];
@@ -16,8 +16,6 @@ const HOME_SHARE = [110, 100];
 const STAGE_MODE = [320, 688];
 const LIST_GUIDE = [320, 568];
 const LIST_LEVEL_1 = [171, 812];
-const LEVEL_GUIDE = [320, 568];
-const CARD_PLAY = [315, 397];
 const LEVEL_1_BUTTONS = [
   [107, 75],
   [322, 75],
@@ -41,17 +39,6 @@ function coinsOnHome(texts) {
   return Number(coins[0]);
 }
 
-// From the instruction card into the mini-game, past the guide of a
-// first play.
-async function playCard(game, level) {
-  await game.waitForScene('ReadyLayer2', 15000);
-  await sleep(500);
-  await game.tap(...CARD_PLAY);
-  await game.waitForScene(`LevelLayer${level}`);
-  await sleep(1000);
-  await game.tap(...LEVEL_GUIDE);
-}
-
 const checks = {
   // Home, mode select, the level list and level 1 played to the tally with
   // touches and a mouse click; after a reload the coins, the first-visit
@@ -70,7 +57,7 @@ const checks = {
     await sleep(500);
     await game.tap(...LIST_LEVEL_1);
     await game.waitForScene('ReadyLayer1');
-    await playCard(game, 1);
+    await game.playFromCard(1);
     const until = Date.now() + 40000;
     for (let i = 0; (await game.scene()) === 'LevelLayer1' && Date.now() < until; ++i) {
       await game.tap(...LEVEL_1_BUTTONS[i % 3]);
@@ -101,7 +88,7 @@ const checks = {
     const game = new GamePage(await context.newPage(), url);
     await game.open('?level=4');
     await game.waitForScene('ReadyLayer1');
-    await playCard(game, 4);
+    await game.playFromCard(4);
     const glass = 'level_4_cup.png';
     assert.ok(!Number.isNaN(await game.rotation(glass)), 'level 4 shows its glass');
     // Held so until the glass has turned a few degrees the way of the tilt
@@ -155,7 +142,7 @@ const checks = {
     const home = await game.page.screenshot({ path: path.join(out, 'home.png') });
     await game.open('?level=13');
     await game.waitForScene('ReadyLayer1');
-    await playCard(game, 13);
+    await game.playFromCard(13);
     await sleep(3000);
     const level = await game.page.screenshot({ path: path.join(out, 'level_13.png') });
     for (const picture of [home, level]) assert.ok(picture.length > 50000, `a drawn screen: ${picture.length} bytes`);
@@ -239,17 +226,12 @@ async function main() {
     process.exit(2);
   }
   fs.mkdirSync(out, { recursive: true });
-  const server = await startServer(site);
-  const browser = await launch();
-  try {
+  await withServedPage(site, async (browser, url) => {
     // The language check makes a context per language itself.
     const target = name === 'languages' ? browser : await browser.newContext({ ...PHONE, acceptDownloads: true });
-    await checks[name](target, server.url, out);
-    console.log(`${name}: passed`);
-  } finally {
-    await browser.close();
-    server.stop();
-  }
+    await checks[name](target, url, out);
+  });
+  console.log(`${name}: passed`);
 }
 
 main().catch((error) => {
