@@ -66,6 +66,11 @@ void WebHost::frame() {
     feedTilt(director.getAnimationInterval());
     director.step();
   }
+  // Not even the frame that saved shows before the save is on disk.
+  if (quillop_writes_in_flight() > 0) {
+    holding_ = true;
+    return;
+  }
   director.drawScene();
   display_->present();
   lastFrameWorkMs_ = emscripten_get_now() - now;

@@ -65,8 +65,6 @@ int main() {
   // The mouse acts as one finger; touches stay fingers and make no mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-  // Keys stay with the page (reload, tabs) but for the game's own.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quillop: no video: %s\n", SDL_GetError());
     return 1;

@@ -30,7 +30,7 @@ function startServer(site) {
 async function launch() {
   return chromium.launch({
     executablePath: process.env.QUILLOP_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--disable-gpu'],
   });
 }
 

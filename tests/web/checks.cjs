@@ -39,6 +39,35 @@ function coinsOnHome(texts) {
   return Number(coins[0]);
 }
 
+// Leans level 4's glass left with `lean(game, x)` (x in g, called about
+// every frame while it holds): the glass must turn left, which held level
+// it never does (it runs away to the right), so the turn is the game
+// answering the lean.
+async function leanLevel4(context, url, lean) {
+  const game = new GamePage(await context.newPage(), url);
+  await game.open('?level=4');
+  await game.waitForScene('ReadyLayer1');
+  await game.playFromCard(4);
+  const glass = 'level_4_cup.png';
+  assert.ok(!Number.isNaN(await game.rotation(glass)), 'level 4 shows its glass');
+  // Until the glass has turned a few degrees the way of the lean (the game
+  // reads the tilt only once play has begun), or 8 s.
+  const turned = async (x) => {
+    const before = await game.rotation(glass);
+    const until = Date.now() + 8000;
+    let now = before;
+    while ((now - before) * Math.sign(x) < 5 && Date.now() < until) {
+      await lean(game, x);
+      await sleep(16);
+      now = await game.rotation(glass);
+    }
+    return now - before;
+  };
+  const left = await turned(-0.5);
+  assert.ok(left < 0, `leaned left the glass turns left: ${left}`);
+  assert.deepEqual(game.errors, []);
+}
+
 const checks = {
   // Home, mode select, the level list and level 1 played to the tally with
   // touches and a mouse click; after a reload the coins, the first-visit
@@ -82,53 +111,46 @@ const checks = {
     assert.deepEqual(game.errors, []);
   },
 
-  // Level 4 turns the glass with the device: tilted one way it turns that
-  // way, against the drift it has when held level.
-  async tilt(context, url) {
-    const game = new GamePage(await context.newPage(), url);
-    await game.open('?level=4');
-    await game.waitForScene('ReadyLayer1');
-    await game.playFromCard(4);
-    const glass = 'level_4_cup.png';
-    assert.ok(!Number.isNaN(await game.rotation(glass)), 'level 4 shows its glass');
-    // Held so until the glass has turned a few degrees the way of the tilt
-    // (the game reads the sensor only once play has begun); held level it
-    // only ever runs away to the right.
-    const turned = async (x) => {
-      const before = await game.rotation(glass);
-      const until = Date.now() + 8000;
-      let now = before;
-      while ((now - before) * Math.sign(x) < 5 && Date.now() < until) {
-        await game.tilt(x, 0, -Math.sqrt(1 - x * x));
-        await sleep(16);
-        now = await game.rotation(glass);
-      }
-      return now - before;
-    };
-    const left = await turned(-0.5);
-    const right = await turned(0.5);
-    assert.ok(left < 0, `tilted left the glass turns left: ${left}`);
-    assert.ok(right > 0, `tilted right the glass turns right: ${right}`);
-    assert.deepEqual(game.errors, []);
+  // Level 4 turns the glass with the device's motion sensor.
+  async tilt_motion(context, url) {
+    await leanLevel4(context, url, (game, x) => game.tilt(x, 0, -Math.sqrt(1 - x * x)));
   },
 
-  // A hidden page is the game in the background: its clock stops and its
-  // sound is suspended; shown again, both go on.
+  // Without a sensor the arrow keys tilt instead (held, they lean the
+  // device further and further: short presses keep the lean small).
+  async tilt_keys(context, url) {
+    await leanLevel4(context, url, async (game, x) => {
+      const key = x < 0 ? 'ArrowLeft' : 'ArrowRight';
+      await game.page.keyboard.down(key);
+      await sleep(100);
+      await game.page.keyboard.up(key);
+    });
+  },
+
+  // Sound waits for the first touch. A hidden page is the game in the
+  // background: its clock stops and its sound is suspended; shown again,
+  // both go on.
   async background(context, url) {
     const game = new GamePage(await context.newPage(), url);
     await game.open();
+    const sound = () => game.page.evaluate(() => Module.SDL2.audioContext.state);
+    // Headless chromium lets sound start unasked; a phone's browser holds it
+    // back until a gesture, as this does.
+    await game.page.evaluate(() => Module.SDL2.audioContext.suspend());
+    await sleep(200);
     await game.tap(...WELCOME_OK);
     await sleep(500);
+    assert.equal(await sound(), 'running', 'the first touch starts the sound');
     await game.setHidden(true);
     await sleep(200);
     const hiddenAt = await game.steps();
     await sleep(1500);
     assert.equal(await game.steps(), hiddenAt, 'no step runs while the page is hidden');
-    assert.equal(await game.page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
+    assert.equal(await sound(), 'suspended');
     await game.setHidden(false);
     await sleep(1000);
     assert.ok((await game.steps()) > hiddenAt, 'shown again, the clock goes on');
-    assert.equal(await game.page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+    assert.equal(await sound(), 'running');
     assert.deepEqual(game.errors, []);
   },
 

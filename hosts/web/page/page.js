@@ -7,6 +7,8 @@
 const QuillopPage = (() => {
   const SPOKEN = ['zh', 'ko', 'ja', 'en'];
   const STANDARD_GRAVITY = 9.80665;
+  // The keys the game reads (tilt); every other key stays the browser's.
+  const GAME_KEYS = new Set(['ArrowLeft', 'ArrowRight', 'KeyA', 'KeyD']);
   const fill = document.getElementById('loading-fill');
   const text = document.getElementById('loading-text');
   let soundWanted = true;
@@ -136,6 +138,10 @@ const QuillopPage = (() => {
     ['gesturestart', 'dblclick'].forEach((type) => document.addEventListener(type, (e) => e.preventDefault()));
     document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
     ['pointerdown', 'keydown'].forEach((type) => window.addEventListener(type, onFirstGesture, true));
+    // SDL would cancel every key it sees (reload, the tab keys...).
+    ['keydown', 'keyup'].forEach((type) =>
+      window.addEventListener(type, (e) => GAME_KEYS.has(e.code) || e.stopPropagation(), true)
+    );
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission !== 'function') {
       listenToMotion();
     }
