@@ -33,6 +33,13 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class PageServer(http.server.ThreadingHTTPServer):
+    # A browser that stops a download it no longer needs is no error.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder")
@@ -45,7 +52,7 @@ def main():
     if bool(args.cert) != bool(args.key):
         parser.error("--cert and --key go together")
     handler = functools.partial(PageHandler, directory=args.folder)
-    server = http.server.ThreadingHTTPServer((args.bind, args.port), handler)
+    server = PageServer((args.bind, args.port), handler)
     server.verbose = args.verbose
     scheme = "http"
     if args.cert:

@@ -192,6 +192,38 @@ const checks = {
     }
   },
 
+  // Over a slow line the loading bar fills as the data arrives, and the
+  // home screen follows it.
+  async loading(context, url) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: 20,
+      downloadThroughput: 16e6,
+      uploadThroughput: 1e6,
+    });
+    const game = new GamePage(page, url);
+    const navigation = page.goto(url);
+    await page.waitForSelector('#loading-fill');
+    const filled = [];
+    for (;;) {
+      const width = await page.evaluate(() => {
+        const fill = document.getElementById('loading-fill');
+        return fill ? fill.style.width : null;
+      });
+      if (width === null) break;
+      if (width) filled.push(parseFloat(width));
+      await sleep(100);
+    }
+    await navigation;
+    await game.waitForScene('IntroLayer');
+    assert.ok(filled.length >= 5, `the bar showed while loading: ${filled}`);
+    assert.deepEqual(filled, [...filled].sort((a, b) => a - b), 'the bar only grows');
+    assert.ok(filled[0] < 50 && filled[filled.length - 1] > 90, `from the start to the end: ${filled}`);
+    assert.deepEqual(game.errors, []);
+  },
+
   // Saved data the game cannot read as its own is a fresh start, with the
   // rows that still read kept and a notice on the page.
   async damaged_store(context, url) {
