@@ -82,7 +82,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
       break;
     default:
       access_ = Access::MemoryOnly;
-      problem_ = Problem::NoPermission;
+      problem_ = Problem::Other;
       problemText_ = takeString(quillop_store_reason());
       log("settings store: %s; this session's settings stay in memory", problemText_.c_str());
       break;

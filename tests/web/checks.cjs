@@ -256,6 +256,19 @@ const checks = {
     assert.deepEqual(game.errors, []);
   },
 
+  // A browser that keeps no saved data (IndexedDB off) still plays, from a
+  // fresh start, and the game says its progress cannot be saved.
+  async no_store(context, url) {
+    await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const game = new GamePage(await context.newPage(), url);
+    await game.open();
+    await game.waitForScene('IntroLayer');
+    const texts = await game.texts();
+    assert.ok(texts.some((text) => text.startsWith('Welcome to Quillop!')), 'a fresh start');
+    assert.ok(texts.some((text) => text.startsWith('Your progress cannot be saved')), texts.join(' | '));
+    assert.deepEqual(game.errors, []);
+  },
+
   // Sharing from the home screen hands over "share.jpg": to the share
   // sheet where the browser has one, here as a download.
   async share(context, url) {
