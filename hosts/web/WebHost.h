@@ -31,7 +31,6 @@ class WebHost {
   void frame();
   // The motion sensor's gravity in g (the game's axes); none without a sensor.
   void setSensor(std::optional<desktop::TiltReading> reading) { tilt_.setSensor(reading); }
-  bool inBackground() const { return background_; }
   // Milliseconds the last drawn frame took to step and draw (the page's
   // share of it: the browser draws the commands afterwards).
   double lastFrameWorkMs() const { return lastFrameWorkMs_; }
