@@ -19,6 +19,7 @@
 #include "game/framework/LevelLayer.h"
 #include "game/party/PartyTurnRoute.h"
 #include "game/screens/IntroLayer.h"
+#include "game/screens/party/PartyColours.h"
 #include "game/screens/party/PartyFlow.h"
 
 namespace quillop {
@@ -66,7 +67,10 @@ PauseLayer::PauseLayer() {
   restartCaption->setVisible(!arcade && !party);
   if (party) {
     button("button_end_party.png", {320, 368}, &PauseLayer::endPartyClicked);
-    auto caption = engine::LabelTTF::create(Common::getLocalString("party_end"), "AvenirNextCondensed-Heavy", 30);
+    // The other captions are pictures of each language; this one is set in ink to read on the panel.
+    auto caption = engine::LabelTTF::create(Common::getLocalString("party_end"), "AvenirNextCondensed-Heavy", 34,
+                                            {150, 60}, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    caption->setColor(kPartyInk);
     caption->setPosition(320, 278);
     addChild(caption, 1);
   }
