@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ class PartyPlay : public ScreenScript {
       session.driver().step();
       session.driver().step();
     });
+    runner.commands().add("remember ended", headless::When::Anytime,
+                          [this](headless::ScriptSession&, const headless::CommandArgs&) { ended = party(); });
     runner.commands().add("remember entries", headless::When::Anytime,
                           [this](headless::ScriptSession&, const headless::CommandArgs&) { before = stageAndArcadeEntries(); });
     runner.commands().add("compare entries", headless::When::Anytime,
@@ -80,6 +83,7 @@ class PartyPlay : public ScreenScript {
   std::filesystem::path kept = std::filesystem::temp_directory_path() /
                                ("quillop-party-" + std::to_string(::getpid()) + "-" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::optional<Party> ended;
   std::map<std::string, std::string> before;
   std::map<std::string, std::string> after;
 };
@@ -230,10 +234,19 @@ expect scene PartyStandingsLayer
 expect key party_progress ""
 party run podium
 expect scene PartyPodiumLayer
+remember ended
+tap 220 90
+wait 0.2
+expect scene ReadyLayer1
 )");
-  EXPECT_TRUE(party().finished());
-  EXPECT_EQ(party().roundCount(), 1);
-  EXPECT_EQ(party().state().turns.size(), 2u);
+  ASSERT_TRUE(ended.has_value());
+  EXPECT_TRUE(ended->finished());
+  EXPECT_EQ(ended->roundCount(), 1);
+  EXPECT_EQ(ended->state().turns.size(), 2u);
+  // Play again: the same players for all five rounds, from the first turn.
+  EXPECT_EQ(party().players(), ended->players());
+  EXPECT_EQ(party().roundCount(), 5);
+  EXPECT_TRUE(party().state().turns.empty());
 }
 
 }  // namespace
