@@ -18,7 +18,7 @@ STRING_KEYS = {
     "coin_key_exchange", "share_brief", "use_key_hint", "welcome",
     "save_failed_disk_full", "save_failed_no_permission", "save_failed",
     "party", "party_player", "party_pass", "party_tap_ready", "party_round",
-    "party_players", "party_rounds", "party_points", "party_out",
+    "party_players", "party_rounds", "party_points", "party_point", "party_out",
     "party_standings", "party_winner", "party_tie", "party_again", "party_end",
     "party_end_confirm", "party_resume", "party_name_hint",
 }
@@ -32,6 +32,7 @@ FILLED_TEXTS = {
     "party_pass": ["%s"],
     "party_round": ["%d", "%d"],
     "party_points": ["%d"],
+    "party_point": ["%d"],
     "party_winner": ["%s"],
 }
 

@@ -60,7 +60,7 @@ PartyStandingsLayer::PartyStandingsLayer() {
     plus->setColor(kPartyInk);
     plus->setPosition(405, 55);
     row->addChild(plus);
-    auto total = partyLabel(fillIn(Common::getLocalString("party_points"), {std::to_string(totals[seat])}), 42);
+    auto total = partyLabel(fillIn(Common::getLocalString(totals[seat] == 1 ? "party_point" : "party_points"), {std::to_string(totals[seat])}), 42);
     total->setColor(kPartyInk);
     total->setAnchorPoint({1, 0.5f});
     total->setPosition(580, 55);
