@@ -24,7 +24,9 @@ constexpr const char* kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 // Between neighbouring keys and rows, in the keyboard's own points.
 constexpr float kKeyPitch = 60;
 constexpr float kRowPitch = 76;
-constexpr float kKeyboardWidth = 10 * kKeyPitch + 20;
+constexpr float kKeyboardWidth = 10 * kKeyPitch + 40;
+// The panel's middle over the bottom row of keys, in the keyboard's points.
+constexpr float kPanelMiddle = 192;
 
 bool onlySpaces(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
@@ -46,6 +48,8 @@ NameKeyboard::NameKeyboard(const std::string& name, const std::string& startText
   block->setScale(scale);
   block->setPosition(320, visible::safeBottom() + 60 * scale);
   addChild(block);
+  // One panel under the hint, the field and the keys, so the screen below stays out of the way.
+  addSprite(*block, {.file = "party_keyboard_bg.png", .position = {0, kPanelMiddle}, .z = -1});
 
   std::vector<engine::RefPtr<engine::MenuItem>> items;
   const auto addKey = [&](char key, const char* image, engine::Vec2 at, const std::string& caption) {
@@ -94,6 +98,7 @@ NameKeyboard::NameKeyboard(const std::string& name, const std::string& startText
   field_ = label.get();
 
   auto hint = partyLabel(Common::getLocalString("party_name_hint"), 36);
+  hint->setColor(kPartyInk);
   hint->setPosition(320, fieldY + scale * 70);
   addChild(hint);
   refresh();
