@@ -58,9 +58,12 @@ bool PartyFlow::canResume() const { return savedParty().has_value(); }
 
 bool PartyFlow::resume() {
   std::optional<Party> saved = savedParty();
-  if (!saved || saved->finished()) return false;
+  if (!saved) return false;
   activate(std::move(*saved));
-  if (party_->currentPlayer() == 0) {
+  // Left after its last turn: what is left to see is the final standings.
+  if (party_->finished()) {
+    show(PartyStandingsLayer::scene());
+  } else if (party_->currentPlayer() == 0) {
     openRound();
   } else {
     makeRoundLevelCurrent();
@@ -107,7 +110,10 @@ void PartyFlow::playTurn() {
   party_->beginTurn();
   routeTurnsToParty([this](const PartyTurnResult& result) { turnEnded(result); });
   engine::RefPtr<engine::Scene> scene = makeScene("LevelLayer" + LevelManager::sharedLevelManager()->currentLevel.name);
-  if (!scene) return;
+  if (!scene) {
+    routeTurnsToParty({});
+    return;
+  }
   const std::optional<double> skill = botSkill(party_->currentPlayer());
   LevelLayer* level = levelLayerOf(*scene);
   if (skill && level != nullptr) {

@@ -22,7 +22,8 @@ class PartyFlow {
   // the rules allow.
   bool start(std::vector<PartyPlayer> players, int rounds, std::uint32_t seed);
   // Picks up the saved party where it was left: the title card of a round
-  // not begun, or the pass card of the player whose turn it is.
+  // not begun, the pass card of the player whose turn it is, or the final
+  // standings of a party whose last turn was played.
   bool resume();
   bool canResume() const;
   // Same players and number of rounds, new mini-games.

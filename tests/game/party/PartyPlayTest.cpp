@@ -215,6 +215,32 @@ print party
   EXPECT_EQ(static_cast<int>(party().state().turns.size()), turnsBefore);
 }
 
+TEST_F(PartyPlay, APartyKilledAfterItsLastTurnResumesAtTheFinalStandings) {
+  ASSERT_EQ(runKept(R"(
+set first_launch 1
+launch
+party start 2 3 4
+party bot 1 1
+party bot 2 0.5
+party run tally
+party run standings
+party run tally
+party run standings
+party run tally
+)"), 0) << output();
+  ASSERT_TRUE(party().finished());
+
+  ASSERT_EQ(runKept(R"(
+launch
+wait 1
+tap 320 290
+wait 0.5
+expect scene PartyStandingsLayer
+party run podium
+expect key party_progress ""
+)"), 0) << output();
+}
+
 TEST_F(PartyPlay, EndingFromPauseKeepsTheFinishedRoundsAndGoesToTheFinalStandings) {
   expectPasses(R"(
 set first_launch 1
