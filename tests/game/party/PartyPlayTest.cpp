@@ -161,6 +161,7 @@ expect label "Out!"
   EXPECT_EQ(party().roundPlaces(0), (std::vector<int>{2, 1}));
 }
 
+// Thirty rounds over three parties: nearly every mini-game has a turn.
 TEST_F(PartyPlay, LeavesEveryStageAndArcadeKeyAsItWas) {
   expectPasses(R"(
 set first_launch 1
@@ -174,9 +175,17 @@ set arcade_failed 1
 setint soundSwitch 1
 launch
 remember entries
-party start 2 3 99
+party start 2 10 99
 party bot 1 0.8
 party bot 2 0.4
+party run podium
+party start 2 10 100
+party bot 1 1
+party bot 2 0.2
+party run podium
+party start 2 10 101
+party bot 1 0.6
+party bot 2 0
 party run podium
 compare entries
 )");
