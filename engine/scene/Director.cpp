@@ -5,6 +5,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/Accelerometer.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -28,6 +29,7 @@ Director::Director()
       scheduler_(std::make_unique<Scheduler>()),
       touches_(std::make_unique<TouchDispatcher>()),
       accelerometer_(std::make_unique<Accelerometer>()),
+      keyboard_(std::make_unique<Keyboard>()),
       notifications_(std::make_unique<NotificationCenter>()) {
   g_director = this;
 }
@@ -50,6 +52,7 @@ void Director::reset() {
   scheduler_->clear();
   touches_->clear();
   accelerometer_->reset();
+  keyboard_->reset();
   notifications_->clear();
   renderer_ = nullptr;
   drawsAfterEachStep_ = true;
@@ -93,6 +96,7 @@ void Director::step(float dt) {
   ++stepCount_;
   inStep_ = true;
   touches_->deliverQueued();
+  keyboard_->deliverQueued();
   accelerometer_->advance(dt);
   actions_->update(dt, stepCount_);
   scheduler_->runUpdates(dt, stepCount_);

@@ -19,6 +19,7 @@ class Scene;
 class Renderer;
 class TouchDispatcher;
 class Accelerometer;
+class Keyboard;
 class NotificationCenter;
 
 class Director {
@@ -92,6 +93,7 @@ class Director {
   Scheduler& scheduler() { return *scheduler_; }
   TouchDispatcher& touchDispatcher() { return *touches_; }
   Accelerometer& accelerometer() { return *accelerometer_; }
+  Keyboard& keyboard() { return *keyboard_; }
   NotificationCenter& notificationCenter() { return *notifications_; }
 
   // Drawing happens only with a renderer attached (not owned).
@@ -112,6 +114,7 @@ class Director {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TouchDispatcher> touches_;
   std::unique_ptr<Accelerometer> accelerometer_;
+  std::unique_ptr<Keyboard> keyboard_;
   std::unique_ptr<NotificationCenter> notifications_;
 
   RefPtr<Scene> running_;

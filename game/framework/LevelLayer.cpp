@@ -91,7 +91,8 @@ void LevelLayer::buildHud() {
 
   auto refresh = engine::MenuItemImage::create("chongxin.png", "chongxin_hit.png",
                                                [this](engine::MenuItem* sender) { refreshMenuClicked(sender); });
-  refresh->setVisible(!inArcadeRun());
+  // A party turn is played once, as an arcade stage is.
+  refresh->setVisible(!inArcadeRun() && !partyTurnsAreRouted());
   refreshItem = refresh;
   auto pause = engine::MenuItemImage::create("zhanting.png", "zhanting_hit.png",
                                              [this](engine::MenuItem* sender) { pauseMenuClicked(sender); });
@@ -191,8 +192,12 @@ void LevelLayer::setBotEnabled(bool enabled) {
 void LevelLayer::startBot() {
   if (!botEnabled_) return;
   resetBot();
-  schedule("bot", [this](float dt) { botStep(dt); });
+  schedule("bot", [this](float dt) {
+    if (botAttention_.watching(dt)) botStep(dt);
+  });
 }
+
+void LevelLayer::setBotSkill(double skill, unsigned seed) { botAttention_ = BotAttention(skill, seed); }
 
 void LevelLayer::alertViewClickedButtonAtIndex(AlertView*, int) { operateAllSchedulerAndActions(this, 1); }
 
@@ -226,6 +231,7 @@ void LevelLayer::showGuide() {
   auto menu = engine::Menu::create({item});
   menu->setPosition(0, 0);
   addChild(menu, 100);
+  guideShowing_ = true;
   if (animation != nullptr) {
     guideSprite->runAction(KVAnimationTool::createAnimFormCcz(animation, ImageTypePng, 0.2f, true));
     return;
@@ -241,6 +247,7 @@ void LevelLayer::showGuide() {
 
 void LevelLayer::guideItemClicked(engine::MenuItem* sender) {
   sender->removeFromParent();
+  guideShowing_ = false;
   startGame();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/AlertView.h"
+#include "game/framework/BotAttention.h"
 
 namespace quillop {
 
@@ -52,6 +53,11 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
   // bot's botStep runs every step from a timer of the layer's own.
   void setBotEnabled(bool enabled);
   bool isBotEnabled() const { return botEnabled_; }
+  // How closely the bot watches (BotAttention): 1, the default, is the bot
+  // at its best; its dozes come from `seed`.
+  void setBotSkill(double skill, unsigned seed);
+  // The one-time guide is up, waiting for a tap anywhere.
+  bool isGuideShowing() const { return guideShowing_; }
 
   // The bottom button whose box holds `point` (layer space), the first in
   // index order, or null.
@@ -134,6 +140,8 @@ class LevelLayer : public engine::Layer, public AlertViewDelegate {
 
  private:
   bool botEnabled_ = false;
+  BotAttention botAttention_;
+  bool guideShowing_ = false;
   void buildHud();
   void placeHudColumn();
   void buildBottomButtons();

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -16,7 +17,10 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/framework/LevelLayer.h"
+#include "game/party/PartyTurnRoute.h"
 #include "game/screens/IntroLayer.h"
+#include "game/screens/party/PartyColours.h"
+#include "game/screens/party/PartyFlow.h"
 
 namespace quillop {
 
@@ -56,10 +60,20 @@ PauseLayer::PauseLayer() {
   soundOnItem->setVisible(soundOn);
   soundOffItem->setVisible(!soundOn);
 
-  // An arcade run has no paid restart.
+  // An arcade run has no paid restart, nor a party, which ends early instead.
   const bool arcade = LevelManager::sharedLevelManager()->isArcade == 1;
-  restart->setVisible(!arcade);
-  restartCaption->setVisible(!arcade);
+  const bool party = partyTurnsAreRouted();
+  restart->setVisible(!arcade && !party);
+  restartCaption->setVisible(!arcade && !party);
+  if (party) {
+    button("button_end_party.png", {320, 368}, &PauseLayer::endPartyClicked);
+    // The other captions are pictures of each language; this one is set in ink to read on the panel.
+    auto caption = engine::LabelTTF::create(Common::getLocalString("party_end"), "AvenirNextCondensed-Heavy", 34,
+                                            {150, 60}, engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    caption->setColor(kPartyInk);
+    caption->setPosition(320, 278);
+    addChild(caption, 1);
+  }
 
   auto menu = engine::Menu::create(items);
   menu->setPosition(0, 0);
@@ -111,6 +125,16 @@ void PauseLayer::resumeMenuClicked(MenuItem*) {
   levelLayer->startGame();
   levelLayer->minusCoinAnimate();
   removeFromParent();
+}
+
+void PauseLayer::endPartyClicked(MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  addChild(AlertView::create("tips_title_tips.png", Common::getLocalString("party_end_confirm"), this, AlertViewTypeNoYes),
+           10);
+}
+
+void PauseLayer::alertViewClickedButtonAtIndex(AlertView*, int index) {
+  if (index == 1) PartyFlow::shared().endNow();
 }
 
 void PauseLayer::soundMenuClicked(MenuItem*) {

@@ -1,15 +1,17 @@
 // The overlay a mini-game opens from its pause button while its layer tree is
-// frozen: continue, home, restart for one coin, and the sound switch.
+// frozen: continue, home, restart for one coin, and the sound switch. During
+// a party, "end party" (once confirmed) takes restart's place.
 #pragma once
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "game/core/AlertView.h"
 
 namespace quillop {
 
 class LevelLayer;
 
-class PauseLayer : public engine::Layer {
+class PauseLayer : public engine::Layer, public AlertViewDelegate {
  public:
   static engine::RefPtr<PauseLayer> create();
   PauseLayer();
@@ -21,6 +23,8 @@ class PauseLayer : public engine::Layer {
   void homeMenuClicked(engine::MenuItem* sender);
   void resumeMenuClicked(engine::MenuItem* sender);
   void soundMenuClicked(engine::MenuItem* sender);
+  void endPartyClicked(engine::MenuItem* sender);
+  void alertViewClickedButtonAtIndex(AlertView* alert, int index) override;
 
   void onEnter() override;
   void onExit() override;

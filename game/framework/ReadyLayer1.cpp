@@ -16,6 +16,7 @@
 #include "game/core/SceneRegistry.h"
 #include "game/framework/LevelArtPrefetch.h"
 #include "game/framework/ReadyLayer2.h"
+#include "game/framework/StageTitle.h"
 #include "game/framework/VisibleArea.h"
 
 namespace quillop {
@@ -38,11 +39,12 @@ ReadyLayer1::ReadyLayer1() {
   background->setPosition(320, 568);
   addChild(background);
 
-  auto title = engine::LabelTTF::create(engine::format("Stage %d", levels->getCurrentLeve() + 1),
-                                        "AvenirNextCondensed-Heavy", 80);
+  auto title = engine::LabelTTF::create(stageTitle(), "AvenirNextCondensed-Heavy", 80);
   title->setColor({0, 0, 0});
-  // Held inside the right edge of a narrow screen.
-  const float half = title->getContentSize().width / 2;
+  // Held inside the right edge of a narrow screen; a party's longer round
+  // title shrinks to the width.
+  title->setScale(visible::fitScale(title->getContentSize().width + 2 * kTitleMargin));
+  const float half = title->getScale() * title->getContentSize().width / 2;
   title->setPosition(std::min(440.0f, visible::right() - kTitleMargin - half), top - 100);
   addChild(title);
 

@@ -17,9 +17,11 @@
 #include "game/core/Common.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SavedKeys.h"
+#include "game/framework/StageTitle.h"
 #include "game/framework/VisibleArea.h"
 #include "game/screens/IntroLayer.h"
 #include "game/screens/MenuLayer.h"
+#include "game/screens/party/PartyFlow.h"
 
 namespace quillop {
 
@@ -39,6 +41,8 @@ constexpr float kTextGap = 4;
 constexpr float kRuledLinePitch = 40;
 // The window each threshold is written in: a longer number is drawn smaller.
 constexpr engine::Size kThresholdWindow{70, 48};
+// Right of the television, inside the card's edge.
+constexpr float kTitleWidth = 250;
 
 CardLayout cardLayoutFor(float visibleHeight) {
   if (visibleHeight >= 1000) return {537, {153, 818}};
@@ -85,9 +89,9 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   card->addChild(rankSprite);
   marker = rankSprite;
 
-  auto title = engine::LabelTTF::create(engine::format("Stage %d", levels->getCurrentLeve() + 1),
-                                        "AvenirNextCondensed-Heavy", 60);
+  auto title = engine::LabelTTF::create(stageTitle(), "AvenirNextCondensed-Heavy", 60);
   title->setColor({0, 0, 0});
+  title->setScale(std::min(1.0f, kTitleWidth / title->getContentSize().width));
   title->setPosition(470, 702);
   card->addChild(title);
 
@@ -116,9 +120,11 @@ ReadyLayer2::ReadyLayer2(engine::RefPtr<engine::Scene> prepared) : goScene(std::
   auto play = button("play_button.png", {305, 290}, &ReadyLayer2::startItemClicked);
   auto home = button("button_home.png", {130, 290}, &ReadyLayer2::homeItemClicked);
   auto list = button("button_list.png", {480, 290}, &ReadyLayer2::listItemClicked);
-  // An arcade run goes on only through play.
+  // An arcade run goes on only through play; a party may be left for home,
+  // where it waits to be resumed.
+  const bool party = PartyFlow::shared().active();
   home->setVisible(!arcade);
-  list->setVisible(!arcade);
+  list->setVisible(!arcade && !party);
   playItem = play;
   homeItem = home;
   listItem = list;
@@ -136,6 +142,11 @@ void ReadyLayer2::onEnter() {
 
 void ReadyLayer2::startItemClicked(engine::MenuItem*) {
   engine::Audio::shared().playEffect("click.mp3");
+  // Every party turn starts from its own pass card with a fresh build.
+  if (PartyFlow::shared().active()) {
+    PartyFlow::shared().showPassCard();
+    return;
+  }
   // A level whose mini-game is not built yet has nothing to start.
   if (goScene) engine::Director::shared().replaceScene(goScene);
 }

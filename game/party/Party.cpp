@@ -97,14 +97,7 @@ std::vector<int> Party::totals() const {
   return sums;
 }
 
-std::vector<int> Party::standings() const {
-  const auto sums = totals();
-  std::vector<int> places(sums.size(), 1);
-  for (size_t i = 0; i < sums.size(); ++i) {
-    places[i] += static_cast<int>(std::count_if(sums.begin(), sums.end(), [&](int sum) { return sum > sums[i]; }));
-  }
-  return places;
-}
+std::vector<int> Party::standings() const { return placesByPoints(totals()); }
 
 void Party::endNow() {
   state_.levels.resize(state_.places.size());

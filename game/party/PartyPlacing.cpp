@@ -1,5 +1,6 @@
 #include "game/party/PartyPlacing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/screens/Grading.h"
@@ -42,6 +43,14 @@ int partyPointsForPlace(int place) {
   static constexpr std::array<int, 5> kTopPoints = {10, 7, 5, 3, 2};
   if (place >= 1 && place <= static_cast<int>(kTopPoints.size())) return kTopPoints[place - 1];
   return 1;
+}
+
+std::vector<int> placesByPoints(const std::vector<int> &points) {
+  std::vector<int> places(points.size(), 1);
+  for (size_t i = 0; i < points.size(); ++i) {
+    places[i] += static_cast<int>(std::count_if(points.begin(), points.end(), [&](int other) { return other > points[i]; }));
+  }
+  return places;
 }
 
 }  // namespace quillop

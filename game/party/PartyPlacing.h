@@ -20,6 +20,9 @@ struct PartyTurnResult {
 std::vector<int> partyPlaces(const std::vector<PartyTurnResult> &results, const std::vector<std::string> &thresholds,
                              bool moreIsBetter);
 
+// 1-based places by points, more first; equal points share a place.
+std::vector<int> placesByPoints(const std::vector<int> &points);
+
 // Points for a place: 10, 7, 5, 3, 2 and then 1 for every later place.
 int partyPointsForPlace(int place);
 

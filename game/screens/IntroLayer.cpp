@@ -1,6 +1,7 @@
 #include "game/screens/IntroLayer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/action/MoveActions.h"
 #include "engine/audio/Audio.h"
@@ -19,6 +20,8 @@
 #include "game/screens/ScreenParts.h"
 #include "game/screens/ShareCapture.h"
 #include "game/screens/ShopLayer.h"
+#include "game/screens/party/PartyFlow.h"
+#include "game/screens/party/PartyParts.h"
 #include "game/screens/prompts/WelcomeLayer.h"
 
 namespace quillop {
@@ -27,6 +30,9 @@ const SceneRegistration registration("IntroLayer", [](const std::string&) { retu
 
 // Between the store button and the coin balance above it.
 constexpr float kBalanceGap = 4;
+// The party's way back in stands over the play button, smaller than on the mode select.
+constexpr float kResumeAbovePlay = 190;
+constexpr float kResumeScale = 0.5f;
 
 void setVolumes(bool soundOn) {
   engine::Audio::shared().setEffectsVolume(soundOn ? 1.0f : 0.0f);
@@ -60,7 +66,20 @@ IntroLayer::IntroLayer() {
   auto play = imageButton("home_play.png", {320, buttonsY}, [this](engine::MenuItem* s) { startItemClicked(s); });
   visible::fitRow({store.get(), share.get(), play.get()});
   storeItem = store.get();
-  auto menu = engine::Menu::create({store, share, play, sound, mute});
+  std::vector<engine::RefPtr<engine::MenuItem>> items{store, share, play, sound, mute};
+  // Home is outside any party: what was under way waits here to be resumed.
+  PartyFlow::shared().putAway();
+  if (PartyFlow::shared().canResume()) {
+    auto resume = imageButton("party_button.png", {320, buttonsY + kResumeAbovePlay}, [](engine::MenuItem*) {
+      engine::Audio::shared().playEffect("click.mp3");
+      PartyFlow::shared().resume();
+    });
+    resume->setScale(kResumeScale);
+    writeOnPartyButton(*resume, Common::getLocalString("party_resume"));
+    resumeItem = resume.get();
+    items.push_back(resume);
+  }
+  auto menu = engine::Menu::create(items);
   menu->setPosition(0, 0);
   addChild(menu);
 

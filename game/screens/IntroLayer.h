@@ -1,5 +1,6 @@
 // The home screen: the coin balance, play, store, share and the sound
-// switch. The first launch grants the starting balance and says welcome.
+// switch, and a party's way back in while one is saved. The first launch
+// grants the starting balance and says welcome.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -20,6 +21,9 @@ class IntroLayer : public engine::Layer {
   void shareItemClicked(engine::MenuItem* sender);
   void soundMenuClicked(engine::MenuItem* sender);
 
+  // Null while no party waits to be resumed.
+  engine::MenuItem* resumePartyButton() const { return resumeItem; }
+
   // The background for a visible height: tall phones, ordinary phones, tablets.
   static const char* backgroundForHeight(float visibleHeight);
 
@@ -30,6 +34,7 @@ class IntroLayer : public engine::Layer {
   engine::MenuItem* soundItem = nullptr;
   engine::MenuItem* muteItem = nullptr;
   engine::MenuItem* storeItem = nullptr;
+  engine::MenuItem* resumeItem = nullptr;
   engine::LabelTTF* coinLabel = nullptr;
 };
 

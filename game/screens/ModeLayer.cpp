@@ -20,6 +20,8 @@
 #include "game/framework/VisibleRow.h"
 #include "game/screens/ScreenParts.h"
 #include "game/screens/IntroLayer.h"
+#include "game/screens/party/PartyParts.h"
+#include "game/screens/party/PartySetupLayer.h"
 #include "game/screens/prompts/ArcadeContinueLayer.h"
 
 namespace quillop {
@@ -31,6 +33,8 @@ constexpr int kFailuresPerRun = 4;
 constexpr float kHeadScale = 0.9f;
 // Between the title and the back button or the right edge.
 constexpr float kHeadMargin = 6;
+// Stage and arcade keep their places; the party's button stands between.
+constexpr float kModeButtonScale = 0.6f;
 
 }  // namespace
 
@@ -53,10 +57,15 @@ ModeLayer::ModeLayer() {
   best->setPosition(350, 90);
   arcade->addChild(best);
   calcScount();
-  // Each mode button, with what is printed on it, fits the screen's width.
-  visible::fitRow({stage.get()});
-  visible::fitRow({arcade.get()});
-  auto menu = engine::Menu::create({stage, arcade, back});
+  auto party = imageButton("party_button.png", {320, 498}, [this](engine::MenuItem* s) { partyModeClicked(s); });
+  writeOnPartyButton(*party, Common::getLocalString("party"));
+  // The three stand one over the other in the band every screen shows, each
+  // fitting the width with what is printed on it.
+  for (engine::MenuItem* button : {stage.get(), party.get(), arcade.get()}) {
+    button->setScale(kModeButtonScale);
+    visible::fitRow({button});
+  }
+  auto menu = engine::Menu::create({stage, party, arcade, back});
   menu->setPosition(0, 0);
   addChild(menu);
 }
@@ -103,6 +112,12 @@ void ModeLayer::arcadeModeClicked(engine::MenuItem*) {
     return;
   }
   addChild(ArcadeContinueLayer::create());
+}
+
+void ModeLayer::partyModeClicked(engine::MenuItem*) {
+  engine::Audio::shared().playEffect("click.mp3");
+  LevelManager::sharedLevelManager()->isArcade = 0;
+  engine::Director::shared().replaceScene(PartySetupLayer::scene());
 }
 
 void ModeLayer::backMenuClicked(engine::MenuItem*) {

@@ -1,5 +1,6 @@
-// The mode select: stage play through the level list, or an arcade run, with
-// the count of top-rank levels and the best arcade stage.
+// The mode select: stage play through the level list, an arcade run, or a
+// party of players passing the phone, with the count of top-rank levels and
+// the best arcade stage.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -15,6 +16,7 @@ class ModeLayer : public engine::Layer {
 
   void stageModeClicked(engine::MenuItem* sender);
   void arcadeModeClicked(engine::MenuItem* sender);
+  void partyModeClicked(engine::MenuItem* sender);
   void backMenuClicked(engine::MenuItem* sender);
   void calcScount();
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Accelerometer.h"
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/Background.h"
 
@@ -106,6 +107,10 @@ void DesktopHost::handle(const SDL_Event& event) {
         fullscreen_ = !fullscreen_;
         display_->setFullscreen(fullscreen_);
       }
+      handleEditingKey(event.key.keysym.sym);
+      break;
+    case SDL_TEXTINPUT:
+      Director::shared().keyboard().queue({engine::KeyPress::Text, event.text.text});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -123,6 +128,12 @@ void DesktopHost::handle(const SDL_Event& event) {
       break;
     default: break;
   }
+}
+
+// Backspace and Enter edit a name; typed characters come as text input.
+void DesktopHost::handleEditingKey(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) Director::shared().keyboard().queue({engine::KeyPress::Backspace, ""});
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Director::shared().keyboard().queue({engine::KeyPress::Enter, ""});
 }
 
 // Mouse and touch screen both arrive as fingers, in window fractions.

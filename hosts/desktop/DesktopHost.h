@@ -36,6 +36,7 @@ class DesktopHost {
  private:
   void handle(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
+  void handleEditingKey(SDL_Keycode key);
   void layoutScreen();
   void enterBackground();
   void enterForeground();

@@ -17,6 +17,23 @@ STRING_KEYS = {
     "give_coin", "exchange_key", "key_lack", "give_me_five", "exchange_tips",
     "coin_key_exchange", "share_brief", "use_key_hint", "welcome",
     "save_failed_disk_full", "save_failed_no_permission", "save_failed",
+    "party", "party_player", "party_pass", "party_tap_ready", "party_round",
+    "party_players", "party_rounds", "party_points", "party_point", "party_out",
+    "party_standings", "party_winner", "party_tie", "party_again", "party_end",
+    "party_end_confirm", "party_resume", "party_name_hint",
+}
+
+# The texts the game fills in, with the blanks each must have in this order
+# (a word order may move a blank, never drop or add one); no other text has
+# a "%".
+FILLED_TEXTS = {
+    "arcade_continue": ["%d"],
+    "party_player": ["%d"],
+    "party_pass": ["%s"],
+    "party_round": ["%d", "%d"],
+    "party_points": ["%d"],
+    "party_point": ["%d"],
+    "party_winner": ["%s"],
 }
 
 LEVEL_FIELDS = {
@@ -50,20 +67,12 @@ class LocalStringTest(unittest.TestCase):
                     self.assertIsInstance(text, str, key)
                     self.assertTrue(text.strip(), key)
 
-    def test_arcade_continue_formats_exactly_one_integer(self):
-        for language in LANGUAGES:
-            with self.subTest(language=language):
-                text = DATA.strings(language)["arcade_continue"]
-                conversions = re.findall(r"%.", text)
-                self.assertEqual(conversions, ["%d"], text)
-
-    def test_only_arcade_continue_is_a_format(self):
+    def test_filled_texts_have_their_blanks_and_no_others(self):
         for language in LANGUAGES:
             table = DATA.strings(language)
             for key, text in table.items():
-                if key != "arcade_continue":
-                    with self.subTest(language=language, key=key):
-                        self.assertNotIn("%", text)
+                with self.subTest(language=language, key=key):
+                    self.assertEqual(re.findall(r"%.", text), FILLED_TEXTS.get(key, []), text)
 
     def test_score_prefixes_end_in_a_separator(self):
         # The score follows the prefix directly: "Score:12" would read glued.

@@ -8,6 +8,7 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/SavedNumber.h"
 #include "game/core/SceneRegistry.h"
+#include "game/core/TextFill.h"
 #include "game/screens/ArcadeMenuLayer.h"
 #include "game/screens/GameOverLayer.h"
 #include "game/screens/IAPLayer.h"
@@ -22,14 +23,6 @@ const SceneRegistration registration("ArcadeContinueLayer",
 
 constexpr int kContinueCost = 10;
 
-// The text is a translated asset: only its "%d" is filled, so a stray "%"
-// in a translation shows as written instead of reading past the arguments.
-std::string withNumber(std::string text, int number) {
-  const size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, engine::format("%d", number));
-  return text;
-}
-
 }  // namespace
 
 ArcadeContinueLayer::ArcadeContinueLayer() {
@@ -41,7 +34,7 @@ ArcadeContinueLayer::ArcadeContinueLayer() {
 
 void ArcadeContinueLayer::onEnter() {
   Layer::onEnter();
-  prompt::addText(*this, withNumber(Common::getLocalString("arcade_continue"), getIntByKey(keys::kArcadeReached)));
+  prompt::addText(*this, fillIn(Common::getLocalString("arcade_continue"), {std::to_string(getIntByKey(keys::kArcadeReached))}));
 }
 
 void ArcadeContinueLayer::noItemClicked(engine::MenuItem*) {

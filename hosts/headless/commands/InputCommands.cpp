@@ -1,5 +1,8 @@
-// Fingers and tilt, in design points and g.
+// Fingers and tilt, in design points and g, and typing.
 #include "hosts/headless/commands/EngineCommands.h"
+
+#include "engine/input/Keyboard.h"
+#include "engine/scene/Director.h"
 #include "hosts/headless/runner/CommandTable.h"
 #include "hosts/headless/runner/ScriptErrors.h"
 #include "hosts/headless/runner/ScriptSession.h"
@@ -26,6 +29,16 @@ void drag(ScriptSession& session, const CommandArgs& args) {
 void tilt(ScriptSession& session, const CommandArgs& args) {
   session.driver().tilt(args.number(0), args.number(1), args.number(2));
 }
+
+// Typed as one piece of text input, delivered at the start of the next step.
+void type(ScriptSession&, const CommandArgs& args) {
+  engine::Director::shared().keyboard().queue({engine::KeyPress::Text, args.text(0)});
+}
+
+void key(ScriptSession&, const CommandArgs& args) {
+  const auto press = args.text(0) == "backspace" ? engine::KeyPress::Backspace : engine::KeyPress::Enter;
+  engine::Director::shared().keyboard().queue({press, ""});
+}
 }  // namespace
 
 void addInputCommands(CommandTable& table) {
@@ -40,6 +53,8 @@ void addInputCommands(CommandTable& table) {
   table.add("drag X1 Y1 X2 Y2 S", When::OnStage, drag,
             {coordinate, coordinate, coordinate, coordinate, number(0, kLongestDrag)});
   table.add("tilt X Y Z", When::OnStage, tilt, {g, g, g});
+  table.add("type TEXT", When::OnStage, type);
+  table.add("key backspace|enter", When::OnStage, key);
 }
 
 }  // namespace headless

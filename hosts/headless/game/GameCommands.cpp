@@ -16,6 +16,8 @@
 #include "game/framework/LevelLayer.h"
 #include "game/framework/ReadyLayer1.h"
 #include "game/framework/ReadyLayer2.h"
+#include "hosts/headless/game/PartyCommands.h"
+#include "hosts/headless/game/RunningLayer.h"
 #include "hosts/headless/runner/CommandTable.h"
 #include "hosts/headless/runner/ScriptErrors.h"
 #include "hosts/headless/runner/ScriptRunner.h"
@@ -55,26 +57,6 @@ void open(ScriptSession& session, const CommandArgs& args) {
   engine::Director::shared().applyPendingScene();
 }
 
-// The running scene's layer as T, or null.
-template <class T>
-T* runningLayer() {
-  engine::Scene* scene = engine::Director::shared().getRunningScene();
-  if (scene == nullptr) return nullptr;
-  for (const auto& child : scene->getChildren()) {
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  }
-  return nullptr;
-}
-
-// Steps until the condition holds; the title card takes 1.5 s, so a few
-// seconds without it means the game went elsewhere.
-template <class Condition>
-void stepUntil(ScriptSession& session, const std::string& what, Condition holds) {
-  constexpr int kPatienceSteps = 5 * 60;
-  for (int i = 0; i < kPatienceSteps && !holds(); ++i) session.driver().step();
-  if (!holds()) throw ExpectFailed(what);
-}
-
 void level(ScriptSession& session, const CommandArgs& args) {
   LevelManager* levels = LevelManager::sharedLevelManager();
   if (!levels->setCurrentLevelNamed(args.text(0))) {
@@ -91,9 +73,7 @@ void play(ScriptSession& session, const CommandArgs& args) {
   quillop::ReadyLayer2* card = runningLayer<quillop::ReadyLayer2>();
   engine::Scene* game = card->preparedScene();
   if (game == nullptr) throw ScriptError(args.command() + ": level \"" + args.text(0) + "\" has no mini-game yet");
-  engine::MenuItem* button = card->playButton();
-  const engine::Vec2 centre(button->getContentSize().width / 2, button->getContentSize().height / 2);
-  session.driver().tap(button->convertToWorldSpace(centre));
+  tapItem(session, *card->playButton());
   stepUntil(session, "the play button did not start the mini-game",
             [game] { return engine::Director::shared().getRunningScene() == game; });
 }
@@ -154,6 +134,7 @@ void addGameCommands(ScriptRunner& runner) {
   table.add("level NAME", When::Anytime, level);
   table.add("play NAME", When::Anytime, play);
   table.add("bot on|off", When::OnStage, bot);
+  addPartyCommands(table);
 }
 
 }  // namespace headless
