@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/input/Accelerometer.h"
+#include "engine/input/Keyboard.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "game/core/Common.h"
@@ -89,6 +90,13 @@ void WebHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
         default: break;
       }
+      break;
+    // A name being typed: characters come as text input, and the two keys
+    // that edit it.
+    case SDL_TEXTINPUT: Director::shared().keyboard().queue({engine::KeyPress::Text, event.text.text}); break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) Director::shared().keyboard().queue({engine::KeyPress::Backspace, ""});
+      if (event.key.keysym.sym == SDLK_RETURN) Director::shared().keyboard().queue({engine::KeyPress::Enter, ""});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -1,7 +1,7 @@
 // The game in a browser page: one frame per animation frame of the page,
 // fixed 60 Hz steps from real time, fingers from touches and the mouse, tilt
-// from the device's motion sensor or the arrow keys, and background while
-// the page is hidden. While the saved data has writes on their way to disk
+// from the device's motion sensor or the arrow keys, typed text from the
+// keyboard, and background while the page is hidden. While the saved data has writes on their way to disk
 // the game neither steps nor draws.
 #pragma once
 

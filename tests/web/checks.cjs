@@ -14,6 +14,8 @@ const WELCOME_OK = [320, 318];
 const HOME_PLAY = [320, 100];
 const HOME_SHARE = [110, 100];
 const STAGE_MODE = [320, 688];
+const PARTY_MODE = [320, 498];
+const PARTY_FIRST_NAME = [410, 797];
 const LIST_GUIDE = [320, 568];
 const LIST_LEVEL_1 = [171, 812];
 const LEVEL_1_BUTTONS = [
@@ -266,6 +268,29 @@ const checks = {
     const texts = await game.texts();
     assert.ok(texts.some((text) => text.startsWith('Welcome to Quillop!')), 'a fresh start');
     assert.ok(texts.some((text) => text.startsWith('Your progress cannot be saved')), texts.join(' | '));
+    assert.deepEqual(game.errors, []);
+  },
+
+  // A party player's name is typed on the computer's keyboard: characters,
+  // Backspace and Enter reach the game.
+  async typed_name(context, url) {
+    const game = new GamePage(await context.newPage(), url);
+    await game.open();
+    await homeAfterWelcome(game);
+    await game.tap(...HOME_PLAY);
+    await game.waitForScene('ModeLayer');
+    await sleep(500);
+    await game.tap(...PARTY_MODE);
+    await game.waitForScene('PartySetupLayer');
+    await sleep(500);
+    await game.tap(...PARTY_FIRST_NAME);
+    await sleep(300);
+    await game.page.keyboard.type('Zoex');
+    await game.page.keyboard.press('Backspace');
+    await game.page.keyboard.press('Enter');
+    await sleep(300);
+    const texts = await game.texts();
+    assert.ok(texts.includes('Zoe'), texts.join(' | '));
     assert.deepEqual(game.errors, []);
   },
 

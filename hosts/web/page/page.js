@@ -7,8 +7,9 @@
 const QuillopPage = (() => {
   const SPOKEN = ['zh', 'ko', 'ja', 'en'];
   const STANDARD_GRAVITY = 9.80665;
-  // The keys the game reads (tilt); every other key stays the browser's.
-  const GAME_KEYS = new Set(['ArrowLeft', 'ArrowRight', 'KeyA', 'KeyD']);
+  // The browser's own shortcuts (reload, tabs, full screen...) stay the
+  // browser's; SDL would cancel them.
+  const browserKey = (e) => e.ctrlKey || e.metaKey || e.altKey || /^F\d+$/.test(e.key);
   const fill = document.getElementById('loading-fill');
   const text = document.getElementById('loading-text');
   let soundWanted = true;
@@ -138,10 +139,7 @@ const QuillopPage = (() => {
     ['gesturestart', 'dblclick'].forEach((type) => document.addEventListener(type, (e) => e.preventDefault()));
     document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
     ['pointerdown', 'keydown'].forEach((type) => window.addEventListener(type, onFirstGesture, true));
-    // SDL would cancel every key it sees (reload, the tab keys...).
-    ['keydown', 'keyup'].forEach((type) =>
-      window.addEventListener(type, (e) => GAME_KEYS.has(e.code) || e.stopPropagation(), true)
-    );
+    ['keydown', 'keyup'].forEach((type) => window.addEventListener(type, (e) => browserKey(e) && e.stopPropagation(), true));
     if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission !== 'function') {
       listenToMotion();
     }
