@@ -8,7 +8,8 @@
 //   renderer, timed from the play button to the tally, in wall time and in
 //   game-thread CPU time (the second holds still on a busy machine).
 // Prints one row per level, median of the runs given as the first argument
-// (default 3); --list prints the built levels' names only.
+// (default 3), of the levels named after it (default: every built one);
+// --list prints the built levels' names only.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     for (const auto& name : levels) std::printf("%s\n", name.c_str());
     return 0;
   }
+  if (argc > 2) levels.assign(argv + 2, argv + argc);
   std::printf("%6s %18s %14s %14s %14s %16s\n", "level", "longest step ms", "textures MiB", "CPU copy MiB",
               "x real time", "x real time CPU");
   for (const std::string& name : levels) {
