@@ -1,7 +1,8 @@
 // Per built mini-game, on the headless host:
 // - the longest step from the title card to "go" in game-thread CPU time,
 //   drawing on offscreen GL, so decoding and uploading are in it (GL's own
-//   rasterising threads are not: a GPU does that work on a phone);
+//   rasterising threads are not: a GPU does that work on a phone), on a GL
+//   context that has drawn the home screen, as the game's has by then;
 // - the decoded size of every texture alive at "go", and how much of that is
 //   still held in main memory;
 // - how many times faster than real time its bot plays a round with the null
@@ -43,6 +44,10 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kStepsToGo = 2 * 60;
 constexpr int kPatienceSteps = 5 * 60;
 constexpr int kRoundCapSteps = 180 * 60;
+// A fresh GL context's first draws build the software rasteriser's shader
+// code (tens of milliseconds); the game's context has drawn the home screen
+// long before a title card shows.
+constexpr int kHomeScreenSteps = 3;
 
 double threadSeconds() {
   timespec now{};
@@ -135,6 +140,7 @@ void forgetTextures() {
 Figures measureOpening(const std::string& name) {
   Figures figures;
   Session run(true);
+  run.session.driver().step(kHomeScreenSteps);
   forgetTextures();
   engine::Scene* game = run.openCard(name);
   run.pressPlay(game);
