@@ -91,6 +91,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* lastSdlTexture_ = nullptr;
 
   std::vector<SDL_Vertex> vertices_;
+  // Two triangles per quad of vertices_, for as many quads as one batch held.
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;
