@@ -123,8 +123,18 @@ void SdlRenderer::beginFrame() {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
-  SDL_RenderSetClipRect(sdl_, &screenRect_);
+  clipToScreen();
   mapping_ = screenMapping_;
+}
+
+void SdlRenderer::clipToScreen() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  // A screen that fills the output has nothing around it to keep clear, and
+  // the rasteriser's clipping costs it time on every triangle.
+  const bool fills = screenRect_.x <= 0 && screenRect_.y <= 0 && screenRect_.x + screenRect_.w >= w &&
+                     screenRect_.y + screenRect_.h >= h;
+  SDL_RenderSetClipRect(sdl_, fills ? nullptr : &screenRect_);
 }
 
 void SdlRenderer::endFrame() {
@@ -239,7 +249,11 @@ void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {
 
 void SdlRenderer::bindTarget(SDL_Texture* target) {
   SDL_SetRenderTarget(sdl_, target);
-  SDL_RenderSetClipRect(sdl_, target ? nullptr : &screenRect_);
+  if (target) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  } else {
+    clipToScreen();
+  }
 }
 
 bool SdlRenderer::beginTarget(const Texture& target, float pixelsPerPoint, std::optional<Color4B> clear) {

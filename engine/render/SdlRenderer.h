@@ -77,6 +77,8 @@ class SdlRenderer : public Renderer {
   void uploadAhead();
   void remember(const Texture& texture, SDL_Texture* sdlTexture);
   void bindTarget(SDL_Texture* target);
+  // Keeps drawing on the output inside the device screen.
+  void clipToScreen();
   void flush();
 
   SDL_Renderer* sdl_;
