@@ -1,14 +1,16 @@
 // Per built mini-game, on the headless host:
 // - the longest step from the title card to "go" in game-thread CPU time,
 //   drawing on offscreen GL, so decoding and uploading are in it (GL's own
-//   rasterising threads are not: a GPU does that work on a phone);
+//   rasterising threads are not: a GPU does that work on a phone), on a GL
+//   context that has drawn the home screen, as the game's has by then;
 // - the decoded size of every texture alive at "go", and how much of that is
 //   still held in main memory;
 // - how many times faster than real time its bot plays a round with the null
 //   renderer, timed from the play button to the tally, in wall time and in
 //   game-thread CPU time (the second holds still on a busy machine).
 // Prints one row per level, median of the runs given as the first argument
-// (default 3); --list prints the built levels' names only.
+// (default 3), of the levels named after it (default: every built one);
+// --list prints the built levels' names only.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,10 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kStepsToGo = 2 * 60;
 constexpr int kPatienceSteps = 5 * 60;
 constexpr int kRoundCapSteps = 180 * 60;
+// A fresh GL context's first draws build the software rasteriser's shader
+// code (tens of milliseconds); the game's context has drawn the home screen
+// long before a title card shows.
+constexpr int kHomeScreenSteps = 3;
 
 double threadSeconds() {
   timespec now{};
@@ -134,6 +140,7 @@ void forgetTextures() {
 Figures measureOpening(const std::string& name) {
   Figures figures;
   Session run(true);
+  run.session.driver().step(kHomeScreenSteps);
   forgetTextures();
   engine::Scene* game = run.openCard(name);
   run.pressPlay(game);
@@ -185,6 +192,7 @@ int main(int argc, char** argv) {
     for (const auto& name : levels) std::printf("%s\n", name.c_str());
     return 0;
   }
+  if (argc > 2) levels.assign(argv + 2, argv + argc);
   std::printf("%6s %18s %14s %14s %14s %16s\n", "level", "longest step ms", "textures MiB", "CPU copy MiB",
               "x real time", "x real time CPU");
   for (const std::string& name : levels) {

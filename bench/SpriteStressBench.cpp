@@ -6,6 +6,9 @@
 // of the drawing thread's CPU time (the medians when run with
 // --benchmark_repetitions). GL rasterises on threads of its own, so on a busy
 // machine the wall-time ratio wanders; the CPU ratio is what the engine adds.
+// A third run draws an engine frame and a raw frame in turn and sums each
+// side's CPU time, so a machine that grows busier or quieter during the run
+// moves both sides alike: the paired ratio.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +16,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "OffscreenGl.h"
 #include "engine/action/Repeat.h"
@@ -59,8 +64,8 @@ class FadingLayer : public Layer {
   }
 };
 
-void BM_EngineSprites(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// The engine's scene: a layer of `count` sprites turning, pulsing and fading.
+void buildEngineScene(int count) {
   Director& director = Director::shared();
   director.reset();
   director.setRenderer(&gl().engine());
@@ -77,61 +82,108 @@ void BM_EngineSprites(benchmark::State& state) {
   auto scene = Scene::create();
   scene->addChild(layer);
   director.runWithScene(scene);
-  for (auto _ : state) {
-    director.step();
-    gl().present();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  director.reset();
 }
 
-void BM_RawSprites(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  auto texture = spriteTexture();
-  SDL_Renderer* sdl = gl().sdl();
-  SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
-  SDL_UpdateTexture(tex, nullptr, texture->pixels().data(), kTextureSize * 4);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(tex, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-  std::vector<SDL_Vertex> vertices(static_cast<size_t>(count) * 4);
-  std::vector<int> indices;
-  for (int i = 0; i < count; ++i) {
-    for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(i * 4 + k);
+void engineFrame() {
+  Director::shared().step();
+  gl().present();
+}
+
+// The same quads sent straight to SDL_RenderGeometry, one frame at a time.
+class RawQuads {
+ public:
+  explicit RawQuads(int count) : count_(count), vertices_(static_cast<size_t>(count) * 4) {
+    auto texture = spriteTexture();
+    SDL_Renderer* sdl = gl().sdl();
+    tex_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSize, kTextureSize);
+    SDL_UpdateTexture(tex_, nullptr, texture->pixels().data(), kTextureSize * 4);
+    SDL_SetTextureScaleMode(tex_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(tex_, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                             SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    for (int i = 0; i < count; ++i) {
+      for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(i * 4 + k);
+    }
   }
-  uint64_t step = 0;
-  for (auto _ : state) {
-    ++step;
+  ~RawQuads() { SDL_DestroyTexture(tex_); }
+  RawQuads(const RawQuads&) = delete;
+  RawQuads& operator=(const RawQuads&) = delete;
+
+  void frame() {
+    ++step_;
+    SDL_Renderer* sdl = gl().sdl();
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    const float t = static_cast<float>(step % 60) / 30.0f;
+    const float t = static_cast<float>(step_ % 60) / 30.0f;
     const float scale = t < 1 ? 0.75f + 0.75f * t : 1.5f - 0.75f * (t - 1);
-    for (int i = 0; i < count; ++i) {
-      const float radians = static_cast<float>(step) * kDegreesPerStep * 3.14159265f / 180;
+    for (int i = 0; i < count_; ++i) {
+      const float radians = static_cast<float>(step_) * kDegreesPerStep * 3.14159265f / 180;
       const float c = std::cos(radians) * scale * kTextureSize / 2;
       const float s = std::sin(radians) * scale * kTextureSize / 2;
       const Vec2 p = placeOf(i);
       const float cx = p.x, cy = 1136 - p.y;
-      const uint8_t a = fadeAt(i, step);
+      const uint8_t a = fadeAt(i, step_);
       const SDL_Color colour{a, a, a, a};
       const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
       for (int k = 0; k < 4; ++k) {
         const float dx = corners[k][0], dy = corners[k][1];
-        vertices[static_cast<size_t>(i * 4 + k)] = {{cx + dx * c - dy * s, cy - (dx * s + dy * c)},
-                                                    colour,
-                                                    {(dx + 1) / 2, (1 - dy) / 2}};
+        vertices_[static_cast<size_t>(i * 4 + k)] = {{cx + dx * c - dy * s, cy - (dx * s + dy * c)},
+                                                     colour,
+                                                     {(dx + 1) / 2, (1 - dy) / 2}};
       }
     }
-    SDL_RenderGeometry(sdl, tex, vertices.data(), count * 4, indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl, tex_, vertices_.data(), count_ * 4, indices_.data(), static_cast<int>(indices_.size()));
     gl().present();
   }
+
+ private:
+  int count_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* tex_ = nullptr;
+  uint64_t step_ = 0;
+};
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+  buildEngineScene(static_cast<int>(state.range(0)));
+  for (auto _ : state) engineFrame();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  SDL_DestroyTexture(tex);
+  Director::shared().reset();
+}
+
+void BM_RawSprites(benchmark::State& state) {
+  RawQuads raw(static_cast<int>(state.range(0)));
+  for (auto _ : state) raw.frame();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Each iteration one engine frame, then one raw frame of the same quads.
+void BM_PairedSprites(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  buildEngineScene(count);
+  RawQuads raw(count);
+  double engineSeconds = 0, rawSeconds = 0;
+  for (auto _ : state) {
+    const double start = threadSeconds();
+    engineFrame();
+    const double between = threadSeconds();
+    raw.frame();
+    engineSeconds += between - start;
+    rawSeconds += threadSeconds() - between;
+  }
+  state.counters["cpu_ratio"] = engineSeconds / rawSeconds;
+  Director::shared().reset();
 }
 
 BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PairedSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Console output plus, at the end, the engine/raw ratio of time per frame per
 // N, from the median of repeated runs or else the single run.
@@ -146,18 +198,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const int n = std::stoi(run.run_name.args);
       auto& slot = msPerFrame_[n][name];
       // A median replaces the single runs it summarises.
-      if (median || !slot.fromMedian) slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
+      if (median || !slot.fromMedian) {
+        const auto ratio = run.counters.find("cpu_ratio");
+        slot = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median,
+                ratio == run.counters.end() ? 0.0 : ratio->second.value};
+      }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%8s %16s %16s %12s %16s\n", "N", "engine ms/frame", "raw ms/frame", "engine/raw", "CPU engine/raw");
+    std::printf("\n%8s %16s %16s %12s %16s %23s\n", "N", "engine ms/frame", "raw ms/frame", "engine/raw",
+                "CPU engine/raw", "CPU engine/raw, paired");
     for (const auto& [n, byName] : msPerFrame_) {
       const auto engine = byName.find("BM_EngineSprites");
       const auto raw = byName.find("BM_RawSprites");
       if (engine == byName.end() || raw == byName.end()) continue;
-      std::printf("%8d %16.3f %16.3f %12.2f %16.2f\n", n, engine->second.ms, raw->second.ms,
-                  engine->second.ms / raw->second.ms, engine->second.cpuMs / raw->second.cpuMs);
+      const auto paired = byName.find("BM_PairedSprites");
+      std::printf("%8d %16.3f %16.3f %12.2f %16.2f %23.2f\n", n, engine->second.ms, raw->second.ms,
+                  engine->second.ms / raw->second.ms, engine->second.cpuMs / raw->second.cpuMs,
+                  paired == byName.end() ? 0.0 : paired->second.cpuRatio);
     }
   }
 
@@ -166,6 +225,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double ms = 0;
     double cpuMs = 0;  // the calling thread's, so GL's own threads are left out
     bool fromMedian = false;
+    double cpuRatio = 0;  // engine over raw, frames taken in turn
   };
   std::map<int, std::map<std::string, Time>> msPerFrame_;
 };

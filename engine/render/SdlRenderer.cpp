@@ -123,8 +123,18 @@ void SdlRenderer::beginFrame() {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
-  SDL_RenderSetClipRect(sdl_, &screenRect_);
+  clipToScreen();
   mapping_ = screenMapping_;
+}
+
+void SdlRenderer::clipToScreen() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  // A screen that fills the output has nothing around it to keep clear, and
+  // the rasteriser's clipping costs it time on every triangle.
+  const bool fills = screenRect_.x <= 0 && screenRect_.y <= 0 && screenRect_.x + screenRect_.w >= w &&
+                     screenRect_.y + screenRect_.h >= h;
+  SDL_RenderSetClipRect(sdl_, fills ? nullptr : &screenRect_);
 }
 
 void SdlRenderer::endFrame() {
@@ -147,18 +157,22 @@ void SdlRenderer::drawQuad(const Texture* texture, const Vertex (&quad)[4], Blen
   batchTexture_ = sdlTexture;
   batchBlend_ = blend;
 
-  const int base = static_cast<int>(vertices_.size());
   for (const Vertex& v : quad) {
     vertices_.push_back({{mapping_.originX + v.position.x * mapping_.scaleX,
                           mapping_.originY + v.position.y * mapping_.scaleY},
                          {v.color.r, v.color.g, v.color.b, v.color.a},
                          {v.texCoord.x, v.texCoord.y}});
   }
-  for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + i);
 }
 
 void SdlRenderer::flush() {
   if (vertices_.empty()) return;
+  // Every batch's quads index alike, so the indices are made once, as far as
+  // the longest batch so far needs.
+  const size_t indexCount = vertices_.size() / 4 * 6;
+  for (int base = static_cast<int>(indices_.size() / 6 * 4); indices_.size() < indexCount; base += 4) {
+    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + i);
+  }
   const SDL_BlendMode mode = toSdl(batchBlend_);
   if (batchTexture_) {
     SDL_SetTextureBlendMode(batchTexture_, mode);
@@ -166,12 +180,11 @@ void SdlRenderer::flush() {
     SDL_SetRenderDrawBlendMode(sdl_, mode);
   }
   if (SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                         indices_.data(), static_cast<int>(indices_.size())) != 0) {
+                         indices_.data(), static_cast<int>(indexCount)) != 0) {
     log("SDL_RenderGeometry failed: %s", SDL_GetError());
   }
   ++drawCalls_;
   vertices_.clear();
-  indices_.clear();
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture, bool asTarget) {
@@ -236,7 +249,11 @@ void SdlRenderer::remember(const Texture& texture, SDL_Texture* sdlTexture) {
 
 void SdlRenderer::bindTarget(SDL_Texture* target) {
   SDL_SetRenderTarget(sdl_, target);
-  SDL_RenderSetClipRect(sdl_, target ? nullptr : &screenRect_);
+  if (target) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  } else {
+    clipToScreen();
+  }
 }
 
 bool SdlRenderer::beginTarget(const Texture& target, float pixelsPerPoint, std::optional<Color4B> clear) {

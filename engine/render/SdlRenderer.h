@@ -77,6 +77,8 @@ class SdlRenderer : public Renderer {
   void uploadAhead();
   void remember(const Texture& texture, SDL_Texture* sdlTexture);
   void bindTarget(SDL_Texture* target);
+  // Keeps drawing on the output inside the device screen.
+  void clipToScreen();
   void flush();
 
   SDL_Renderer* sdl_;
@@ -91,6 +93,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* lastSdlTexture_ = nullptr;
 
   std::vector<SDL_Vertex> vertices_;
+  // Two triangles per quad of vertices_, for as many quads as one batch held.
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
   BlendFunc batchBlend_;

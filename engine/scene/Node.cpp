@@ -159,11 +159,19 @@ void Node::cleanup() {
 
 AffineTransform Node::nodeToParentTransform() const {
   if (!transformDirty_) return transform_;
-  const Vec2 anchorPoints(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
-  AffineTransform t = AffineTransform::translation(-anchorPoints.x, -anchorPoints.y);
-  t = AffineTransform::scaling(scaleX_, scaleY_).after(t);
-  if (rotation_ != 0) t = AffineTransform::rotationDegrees(rotation_).after(t);
-  transform_ = AffineTransform::translation(position_.x, position_.y).after(t);
+  // Translate by minus the anchor, scale, rotate, translate by the position:
+  // the products of those matrices with their zeros and ones left out, which
+  // gives the same numbers.
+  const float ax = -(anchor_.x * contentSize_.width);
+  const float ay = -(anchor_.y * contentSize_.height);
+  AffineTransform t{scaleX_, 0, 0, scaleY_, scaleX_ * ax, scaleY_ * ay};
+  if (rotation_ != 0) {
+    const AffineTransform r = AffineTransform::rotationDegrees(rotation_);
+    t = {r.a * t.a, r.b * t.a, r.c * t.d, r.d * t.d, r.a * t.tx + r.c * t.ty, r.b * t.tx + r.d * t.ty};
+  }
+  t.tx += position_.x;
+  t.ty += position_.y;
+  transform_ = t;
   transformDirty_ = false;
   return transform_;
 }

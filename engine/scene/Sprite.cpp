@@ -46,6 +46,7 @@ void Sprite::setTexture(RefPtr<Texture> texture) {
   texture_ = std::move(texture);
   frame_ = nullptr;
   pieces_ = nullptr;
+  quadDirty_ = true;
   if (wasEmpty && texture_) setTextureRect(Rect(Vec2(), texture_->getContentSize()));
 }
 
@@ -54,6 +55,7 @@ void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
   rotated_ = rotated;
   offset_ = {};
   pieces_ = nullptr;
+  quadDirty_ = true;
   setContentSize(untrimmedSize.width > 0 ? untrimmedSize : rect.size);
 }
 
@@ -63,6 +65,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
   texture_ = frame->getTexture();
   setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
   offset_ = frame->getOffset();
+  quadDirty_ = true;
   // The frame is held, so its pieces live as long as they are shown.
   if (!frame->getPieces().empty()) pieces_ = &frame->getPieces();
 }
@@ -141,8 +144,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   const BlendFunc blend = getBlendFunc();
   Vertex quad[4];
   if (!pieces_) {
-    quadVertices(quad);
-    for (Vertex& v : quad) v.position = nodeToWorld.apply(v.position);
+    if (quadDirty_) {
+      quadVertices(quad_);
+      quadDirty_ = false;
+    }
+    const Color4B color = vertexColor(getColor(), getOpacity(), texture_->hasPremultipliedAlpha());
+    for (int i = 0; i < 4; ++i) quad[i] = {nodeToWorld.apply(quad_[i].position), quad_[i].texCoord, color};
     renderer.drawQuad(texture_.get(), quad, blend);
     return;
   }

@@ -44,8 +44,18 @@ class Sprite : public Node {
 
   bool isFlipX() const { return flipX_; }
   bool isFlipY() const { return flipY_; }
-  void setFlipX(bool f) { flipX_ = f; }
-  void setFlipY(bool f) { flipY_ = f; }
+  void setFlipX(bool f) {
+    flipX_ = f;
+    quadDirty_ = true;
+  }
+  void setFlipY(bool f) {
+    flipY_ = f;
+    quadDirty_ = true;
+  }
+  void setContentSize(Size s) override {
+    Node::setContentSize(s);
+    quadDirty_ = true;
+  }
 
   // Defaults to the texture's alpha convention unless set.
   BlendFunc getBlendFunc() const;
@@ -69,6 +79,10 @@ class Sprite : public Node {
   bool flipY_ = false;
   std::optional<BlendFunc> blend_;
   const std::vector<FramePiece>* pieces_ = nullptr;
+  // The corners quadVertices gives, less the colour, made again only after
+  // the texture, rectangle, frame, flips or content size changed.
+  Vertex quad_[4];
+  bool quadDirty_ = true;
 
   // The rectangle in this node's space, before flipping.
   Rect placedRect() const;

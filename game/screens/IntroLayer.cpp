@@ -76,7 +76,6 @@ IntroLayer::IntroLayer() {
     });
     resume->setScale(kResumeScale);
     writeOnPartyButton(*resume, Common::getLocalString("party_resume"));
-    resumeItem = resume.get();
     items.push_back(resume);
   }
   auto menu = engine::Menu::create(items);

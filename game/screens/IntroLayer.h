@@ -21,9 +21,6 @@ class IntroLayer : public engine::Layer {
   void shareItemClicked(engine::MenuItem* sender);
   void soundMenuClicked(engine::MenuItem* sender);
 
-  // Null while no party waits to be resumed.
-  engine::MenuItem* resumePartyButton() const { return resumeItem; }
-
   // The background for a visible height: tall phones, ordinary phones, tablets.
   static const char* backgroundForHeight(float visibleHeight);
 
@@ -34,7 +31,6 @@ class IntroLayer : public engine::Layer {
   engine::MenuItem* soundItem = nullptr;
   engine::MenuItem* muteItem = nullptr;
   engine::MenuItem* storeItem = nullptr;
-  engine::MenuItem* resumeItem = nullptr;
   engine::LabelTTF* coinLabel = nullptr;
 };
 

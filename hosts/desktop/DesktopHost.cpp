@@ -69,6 +69,7 @@ int DesktopHost::run() {
       feedTilt(director.getAnimationInterval());
       director.step();
     }
+    if (frameHook_) frameHook_();
     director.drawScene();
     if (options_.frames > 0 && ++frames >= options_.frames) {
       if (!options_.screenshot.empty() && !display_->saveScreenshot(options_.screenshot)) screenshotFailed_ = true;

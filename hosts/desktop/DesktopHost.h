@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ class DesktopHost {
 
   // Runs until the window closes (or the asked frames are done); the exit status.
   int run();
+  // Called once a frame after its steps, before it is drawn.
+  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  private:
   void handle(const SDL_Event& event);
@@ -44,6 +47,7 @@ class DesktopHost {
   void openController(int deviceIndex);
 
   DesktopOptions options_;
+  std::function<void()> frameHook_;
   std::unique_ptr<engine::Display> display_;
   engine::Audio* audio_;
   FixedClock clock_;

@@ -47,10 +47,11 @@ bool isLanguage(std::string_view lang) { return lang == "en" || lang == "zh" || 
 
 const char* desktopUsage() {
   return "usage: quillop [--aspect W:H] [--lang en|zh|ko|ja] [--data-dir DIR] [--assets DIR] [--mute]\n"
-         "               [--level N] [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
+         "               [--level N] [--bot] [--frames N] [--screenshot FILE.png|FILE.jpg]\n"
          "  --aspect      shape of the device screen inside the window, 1:3 to 3:1 (default 9:16; 3:4 tablet,\n"
          "                2:3, 9:18, 9:19.5, 9:20, 9:21 phones)\n"
          "  --level       open level N's title card at start (also the levels outside the list)\n"
+         "  --bot         press play on every instruction card and let the mini-game's bot play\n"
          "  --frames      quit after N frames, saving --screenshot first (a screenshot alone: after 1 frame)\n"
          "  F11 toggles full screen; arrow keys or A/D tilt\n";
 }
@@ -62,6 +63,8 @@ bool parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& opti
     const auto value = [&]() -> std::string_view { return argv[++i]; };
     if (flag == "--mute") {
       options.mute = true;
+    } else if (flag == "--bot") {
+      options.bot = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (!hasValue && (flag == "--aspect" || flag == "--lang" || flag == "--data-dir" ||

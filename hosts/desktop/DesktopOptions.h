@@ -1,6 +1,6 @@
 // The desktop program's command line: the device shape, language, folders,
-// sound, a level to open at once, and an automatic run of N frames ending in
-// a screenshot.
+// sound, a level to open at once, bots that play the mini-games, and an
+// automatic run of N frames ending in a screenshot.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ struct DesktopOptions {
   bool mute = false;
   // A level's name: the game opens its title card instead of the home screen.
   std::string level;
+  // Each instruction card's play button is pressed and the mini-game's bot plays it.
+  bool bot = false;
   // After this many frames the program saves `screenshot` (if set) and quits; 0 runs until closed.
   int frames = 0;
   std::string screenshot;

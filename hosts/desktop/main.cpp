@@ -8,12 +8,16 @@
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/DeviceLanguage.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/AssetCheck.h"
+#include "engine/scene/Scene.h"
 #include "game/core/LevelManager.h"
+#include "game/framework/LevelLayer.h"
 #include "game/framework/ReadyLayer1.h"
+#include "game/framework/ReadyLayer2.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -59,6 +63,43 @@ bool openLevel(const std::string& name) {
   engine::Director::shared().replaceScene(quillop::ReadyLayer1::scene(true));
   return true;
 }
+
+// --bot: a finger taps each instruction card's play button (down one frame, up
+// the next), and each mini-game that starts is handed to its bot.
+class BotPlayer {
+ public:
+  void operator()() {
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (scene == nullptr) return;
+    for (const auto& child : scene->getChildren()) {
+      if (auto* card = dynamic_cast<quillop::ReadyLayer2*>(child.get())) {
+        press(card->playButton());
+        return;
+      }
+      if (auto* game = dynamic_cast<quillop::LevelLayer*>(child.get()); game && !game->isBotEnabled()) {
+        game->setBotEnabled(true);
+      }
+    }
+    phase_ = Phase::Up;
+  }
+
+ private:
+  enum class Phase { Up, Down, Done };
+  // Clear of the mouse's finger, which the host numbers from 0.
+  static constexpr int kFinger = 9;
+
+  void press(engine::MenuItem* button) {
+    if (phase_ == Phase::Done) return;
+    const engine::Vec2 centre(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    const engine::Vec2 at = button->convertToWorldSpace(centre);
+    const bool down = phase_ == Phase::Up;
+    engine::Director::shared().touchDispatcher().queue(down ? engine::TouchPhase::Began : engine::TouchPhase::Ended,
+                                                       {{kFinger, at}});
+    phase_ = down ? Phase::Down : Phase::Done;
+  }
+
+  Phase phase_ = Phase::Up;
+};
 
 }  // namespace
 
@@ -115,6 +156,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     desktop::DesktopHost host(options, std::move(display), &engine::Audio::shared());
+    if (options.bot) host.setFrameHook(BotPlayer());
     const engine::Size screen = engine::Director::shared().getFrameSize();
     quillop::nativeRendererInit(static_cast<int>(screen.width), static_cast<int>(screen.height));
     status = openLevel(options.level) ? host.run() : 2;

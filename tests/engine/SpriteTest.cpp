@@ -2,6 +2,9 @@
 // flipping, blending defaults, and which nodes reach the renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "EngineFixture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Sprite.h"
@@ -14,6 +17,15 @@ RefPtr<Texture> texture(int w, int h, bool premultiplied = false) {
 }
 
 class SpriteTest : public EngineTest {};
+
+// Keeps the corners of the last quad drawn.
+class LastQuadRenderer : public NullRenderer {
+ public:
+  void drawQuad(const Texture*, const Vertex (&quad)[4], BlendFunc) override {
+    std::copy(std::begin(quad), std::end(quad), last);
+  }
+  Vertex last[4];
+};
 
 TEST_F(SpriteTest, ATextureSwapKeepsTheRectangleAndSize) {
   auto s = Sprite::createWithTexture(texture(40, 30));
@@ -93,6 +105,47 @@ TEST_F(SpriteTest, HiddenNodesAndTheirChildrenAreNotDrawn) {
   step();
   EXPECT_EQ(renderer.frames(), 1u);
   EXPECT_EQ(renderer.quads(), 1u);
+  Director::shared().setRenderer(nullptr);
+}
+
+// A sprite keeps its corners between draws: every change of what it shows
+// must reach the next draw, never the corners of the one before.
+TEST_F(SpriteTest, EveryChangeOfWhatItShowsReachesTheNextDraw) {
+  LastQuadRenderer renderer;
+  Director::shared().setRenderer(&renderer);
+  auto s = Sprite::createWithTexture(texture(40, 20));
+  scene->addChild(s);
+  const auto drawnAsQuadVertices = [&] {
+    step();
+    Vertex expected[4];
+    s->quadVertices(expected);
+    for (int i = 0; i < 4; ++i) {
+      if (!(renderer.last[i].position == s->nodeToWorldTransform().apply(expected[i].position)) ||
+          !(renderer.last[i].texCoord == expected[i].texCoord) || !(renderer.last[i].color == expected[i].color)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(drawnAsQuadVertices());
+  s->setFlipX(true);
+  EXPECT_TRUE(drawnAsQuadVertices()) << "flip x";
+  s->setFlipY(true);
+  EXPECT_TRUE(drawnAsQuadVertices()) << "flip y";
+  s->setTextureRect(Rect(5, 5, 10, 8));
+  EXPECT_TRUE(drawnAsQuadVertices()) << "texture rectangle";
+  s->setTexture(texture(80, 40));
+  EXPECT_TRUE(drawnAsQuadVertices()) << "texture";
+  s->setContentSize(Size(30, 30));
+  EXPECT_TRUE(drawnAsQuadVertices()) << "content size";
+  s->setDisplayFrame(SpriteFrame::create(texture(64, 64), Rect(0, 0, 10, 8), true, Vec2(-3, 2), Size(40, 20)));
+  EXPECT_TRUE(drawnAsQuadVertices()) << "frame";
+  s->setOpacity(100);
+  s->setColor({10, 20, 30});
+  EXPECT_TRUE(drawnAsQuadVertices()) << "colour and opacity";
+  s->setRotation(30);
+  s->setScale(2);
+  EXPECT_TRUE(drawnAsQuadVertices()) << "transform";
   Director::shared().setRenderer(nullptr);
 }
 

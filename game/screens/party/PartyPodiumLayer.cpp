@@ -55,8 +55,6 @@ PartyPodiumLayer::PartyPodiumLayer() {
     click();
     engine::Director::shared().replaceScene(IntroLayer::scene());
   });
-  again_ = again.get();
-  home_ = home.get();
   auto menu = engine::Menu::create({again, home});
   menu->setPosition(0, 0);
   addChild(menu, 2);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 
 namespace quillop {
@@ -14,15 +13,11 @@ class PartyPodiumLayer : public engine::Layer {
   PartyPodiumLayer();
   void onEnter() override;
 
-  engine::MenuItem* againButton() const { return again_; }
-  engine::MenuItem* homeButton() const { return home_; }
 
  private:
   void dropConfetti();
 
   engine::Node* confetti_ = nullptr;
-  engine::MenuItem* again_ = nullptr;
-  engine::MenuItem* home_ = nullptr;
 };
 
 }  // namespace quillop

@@ -16,6 +16,8 @@ ScriptSession::ScriptSession(std::ostream& out, HostHooks hooks, const std::stri
     : out_(out), hooks_(std::move(hooks)) {
   engine::Director::shared().reset();
   engine::Director::shared().setRenderer(&nullRenderer_);
+  // Drawing on the null renderer would only walk the tree to show nothing.
+  engine::Director::shared().setDrawsAfterEachStep(false);
   auto recording = std::make_unique<engine::RecordingAudio>();
   sounds_ = recording.get();
   engine::Audio::install(std::move(recording));
@@ -77,6 +79,7 @@ engine::Display& ScriptSession::display(const std::string& command) {
 
 void ScriptSession::renderEveryStep() {
   engine::Director::shared().setRenderer(&display("render on").renderer());
+  engine::Director::shared().setDrawsAfterEachStep(true);
   renderEveryStep_ = true;
 }
 

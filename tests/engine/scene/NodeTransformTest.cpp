@@ -71,5 +71,26 @@ TEST(NodeTransform, MovingToAnotherParentKeepsTheWorldPlaceInTheNewTransform) {
   EXPECT_NEAR(after.y, world.y, 1e-3);
 }
 
+// The node's transform is the product of moving the anchor to the origin,
+// scaling, turning and placing, to the last bit.
+TEST(NodeTransform, IsTheProductOfAnchorScaleRotationAndPosition) {
+  for (float rotation : {0.0f, 3.0f, -47.5f, 90.0f, 181.25f}) {
+    for (float scale : {1.0f, 0.75f, -1.5f}) {
+      auto node = Node::create();
+      node->setContentSize({37, 23});
+      node->setAnchorPoint({0.3f, 0.9f});
+      node->setScaleX(scale);
+      node->setScaleY(1.25f);
+      node->setRotation(rotation);
+      node->setPosition(123.4f, -56.7f);
+      AffineTransform product = AffineTransform::scaling(scale, 1.25f).after(
+          AffineTransform::translation(-(0.3f * 37), -(0.9f * 23)));
+      if (rotation != 0) product = AffineTransform::rotationDegrees(rotation).after(product);
+      product = AffineTransform::translation(123.4f, -56.7f).after(product);
+      EXPECT_TRUE(same(node->nodeToParentTransform(), product)) << rotation << " degrees, scale " << scale;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

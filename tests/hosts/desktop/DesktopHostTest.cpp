@@ -136,5 +136,12 @@ TEST_F(DesktopHostTest, FingersHeldWhenFocusGoesAreCancelled) {
   EXPECT_EQ(layer->cancelled, 2u);
 }
 
+TEST_F(DesktopHostTest, TheFrameHookRunsOnceAFrameBeforeTheDraw) {
+  int calls = 0;
+  host->setFrameHook([&calls] { ++calls; });
+  EXPECT_EQ(host->run(), 0);
+  EXPECT_EQ(calls, 3);
+}
+
 }  // namespace
 }  // namespace desktop

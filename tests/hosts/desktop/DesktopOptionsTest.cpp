@@ -50,6 +50,15 @@ TEST(DesktopOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o.level, "15");
 }
 
+TEST(DesktopOptionsTest, BotsPlayOnlyWhenAsked) {
+  DesktopOptions o;
+  std::string error;
+  ASSERT_TRUE(parse({"--level", "13"}, o, error)) << error;
+  EXPECT_FALSE(o.bot);
+  ASSERT_TRUE(parse({"--level", "13", "--bot"}, o, error)) << error;
+  EXPECT_TRUE(o.bot);
+}
+
 TEST(DesktopOptionsTest, AcceptsShapesFromOneByThreeToThreeByOne) {
   for (const char* shape : {"1:3", "3:1", "9:20", "3:4", "16:9"}) {
     DesktopOptions o;
