@@ -23,8 +23,10 @@ constexpr float kHeadMargin = 6;
 // The middle of the dark pill on "party_button.png".
 constexpr engine::Vec2 kButtonPillAt{364, 72};
 
+// The sheet is read once, by the first sprite that needs one of its frames.
 engine::RefPtr<engine::Sprite> sheetFrame(const char* sheet, const std::string& frame) {
-  engine::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(sheet) + ".plist");
+  engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+  if (!cache.spriteFrameByName(frame)) cache.addSpriteFramesWithFile(std::string(sheet) + ".plist");
   return engine::Sprite::createWithSpriteFrameName(frame);
 }
 }  // namespace
