@@ -81,6 +81,18 @@ void PhysicsWorld::shift(b2Vec2 metres) {
   }
 }
 
+void PhysicsWorld::removeBodiesWhere(const std::function<bool(engine::Vec2)>& gone) {
+  b2Body* body = world_.GetBodyList();
+  while (body != nullptr) {
+    b2Body* next = body->GetNext();
+    if (body->GetType() == b2_dynamicBody && gone(toPoints(body->GetPosition()))) {
+      if (engine::Sprite* sprite = spriteOf(body)) sprite->removeFromParent();
+      world_.DestroyBody(body);
+    }
+    body = next;
+  }
+}
+
 engine::Sprite* PhysicsWorld::spriteOf(b2Body* body) {
   return reinterpret_cast<engine::Sprite*>(body->GetUserData().pointer);
 }

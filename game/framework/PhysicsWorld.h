@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <functional>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Sprite.h"
 
@@ -40,6 +42,10 @@ class PhysicsWorld {
   // given: a sprite on a static body still follows it when it is moved.
   b2Body* addStaticBody(b2Vec2 metres, engine::Sprite* sprite = nullptr);
   void removeBody(b2Body* body) { world_.DestroyBody(body); }
+  // Takes out every dynamic body whose centre, in points, is where `gone`
+  // says, with the sprite it carries: a body that has left the screen for
+  // good would otherwise go on costing Box2D work on every step.
+  void removeBodiesWhere(const std::function<bool(engine::Vec2)>& gone);
   // Moves every body by an offset in metres, keeping its angle and speed: the
   // whole world goes along with scenery that scrolls.
   void shift(b2Vec2 metres);

@@ -49,6 +49,10 @@ constexpr RatingLimits kWaveRatings{.perfect = 800, .great = 1000, .good = 1200}
 const b2Vec2 kGravity(-5, -200);
 constexpr float kLedgeHeight = 450;
 constexpr float kCupRadiusMetres = 1;
+// Metres a second below which a cup lands without bouncing. Under this
+// gravity Box2D's 1 m/s kept every cup on the ledge hopping on each step, each
+// hop a sub-step of continuous collision; a 5 m/s bounce would rise 2 points.
+constexpr float kBounceThreshold = 5;
 
 float shelfY(int shelf) { return visible::bottom() + kShelfBase + kShelfHeight[shelf]; }
 
@@ -113,7 +117,10 @@ void LevelLayer13::initPhysics() {
   const float ledge = (visible::bottom() + kLedgeHeight) / kPointsPerMetre;
   b2EdgeShape edge;
   edge.SetTwoSided(b2Vec2(-15, ledge), b2Vec2(35, ledge));
-  ground->CreateFixture(&edge, 0);
+  b2FixtureDef ledgeFixture;
+  ledgeFixture.shape = &edge;
+  ledgeFixture.restitutionThreshold = kBounceThreshold;
+  ground->CreateFixture(&ledgeFixture);
 }
 
 void LevelLayer13::initCup() {
@@ -236,6 +243,7 @@ void LevelLayer13::cupFly(engine::Sprite* cup) {
   fixture.density = 100;
   fixture.friction = 0.05f;
   fixture.restitution = 0.5f;
+  fixture.restitutionThreshold = kBounceThreshold;
   fixture.isSensor = false;
   fixture.filter.categoryBits = 1;
   fixture.filter.maskBits = 0xFFFF;
@@ -255,7 +263,15 @@ void LevelLayer13::playGoodSound() {
 void LevelLayer13::instantOut() { instantOutAnimate(); }
 
 void LevelLayer13::update(float dt) {
-  if (world) world->step(dt);
+  if (!world) return;
+  world->step(dt);
+  // Cups only ever roll left, off the screen and over the ledge's far end,
+  // then fall for ever: one out of sight, beyond touching any cup in sight,
+  // is taken out.
+  const float cupWidth = 2 * kCupRadiusMetres * kPointsPerMetre;
+  const float left = visible::left() - 2 * cupWidth;
+  const float bottom = visible::bottom() - cupWidth;
+  world->removeBodiesWhere([left, bottom](Vec2 cup) { return cup.x < left || cup.y < bottom; });
 }
 
 // The bot taps through the touch dispatcher with two alternating fingers.

@@ -53,5 +53,35 @@ TEST(PhysicsWorld, ShiftMovesEveryBodyAndKeepsItsMotion) {
   EXPECT_NEAR(sprite->getPositionX(), 80, 0.01f);
 }
 
+TEST(PhysicsWorld, BodiesThatLeftGoWithTheirSprites) {
+  PhysicsWorld physics({0, -10}, 32);
+  auto layer = engine::Node::create();
+  auto spriteAt = [&](float y) {
+    auto sprite = engine::Sprite::create();
+    sprite->setPosition(0, y);
+    layer->addChild(sprite);
+    PhysicsWorld::addCircle(physics.addDynamicBody(sprite.get()), 0.5f, {.density = 1});
+    return sprite;
+  };
+  const auto above = spriteAt(100);
+  const auto justBelow = spriteAt(-33);
+  const auto atTheLine = spriteAt(-32);
+  physics.addDynamicBody(nullptr, {0, -50});
+  auto ground = engine::Sprite::create();
+  layer->addChild(ground);
+  physics.addStaticBody({0, -50}, ground.get());  // static: left alone, however low
+  const int bodies = physics.world().GetBodyCount();
+
+  physics.removeBodiesWhere([](engine::Vec2 centre) { return centre.y < -32; });
+  EXPECT_EQ(physics.world().GetBodyCount(), bodies - 2) << "the one just below and the one with no sprite";
+  EXPECT_EQ(above->getParent(), layer.get());
+  EXPECT_EQ(atTheLine->getParent(), layer.get());
+  EXPECT_EQ(ground->getParent(), layer.get());
+  EXPECT_EQ(justBelow->getParent(), nullptr);
+  for (b2Body* body = physics.world().GetBodyList(); body != nullptr; body = body->GetNext()) {
+    EXPECT_NE(PhysicsWorld::spriteOf(body), justBelow.get());
+  }
+}
+
 }  // namespace
 }  // namespace quillop

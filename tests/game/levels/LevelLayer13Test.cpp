@@ -51,6 +51,19 @@ class LevelLayer13Test : public testing::LevelTest<LevelLayer13, 13> {
   int gunShots() const {
     return static_cast<int>(std::count(sound->started().begin(), sound->started().end(), "level_13_gun.mp3"));
   }
+  // Shoots once at the first wave; the cup it hit, or null when none came.
+  engine::Sprite* shootAtFirstWave() {
+    if (!waitForWave()) return nullptr;
+    engine::Sprite* cup = game->cupsStanding().back();
+    fire();
+    return cup;
+  }
+  // The body that moves a sprite; null when it has none.
+  b2Body* bodyOf(const engine::Sprite* sprite) const {
+    b2Body* body = game->physics()->GetBodyList();
+    while (body != nullptr && body->GetUserData().pointer != reinterpret_cast<uintptr_t>(sprite)) body = body->GetNext();
+    return body;
+  }
   // Cups (tag above 100) on the play field.
   size_t cupChildren() const {
     const auto& children = game->field()->getChildren();
@@ -176,14 +189,12 @@ TEST_F(LevelLayer13Test, TheWorldPullsDownAndLeftOverALedgeAcrossTheGallery) {
   EXPECT_FLOAT_EQ(edge->m_vertex2.y, ledge);
 }
 
-TEST_F(LevelLayer13Test, AShotCupFallsAsABouncyBallOfOneMetre) {
+TEST_F(LevelLayer13Test, AShotCupFallsAsABallOfOneMetreWhoseBouncesDieOut) {
   start();
-  ASSERT_TRUE(waitForWave());
-  engine::Sprite* cup = game->cupsStanding().back();
-  fire();
+  engine::Sprite* cup = shootAtFirstWave();
+  ASSERT_NE(cup, nullptr);
   driver.wait(0.2f);
-  b2Body* body = game->physics()->GetBodyList();
-  while (body != nullptr && body->GetUserData().pointer != reinterpret_cast<uintptr_t>(cup)) body = body->GetNext();
+  b2Body* body = bodyOf(cup);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->GetType(), b2_dynamicBody);
   const b2Fixture* fixture = body->GetFixtureList();
@@ -199,9 +210,21 @@ TEST_F(LevelLayer13Test, AShotCupFallsAsABouncyBallOfOneMetre) {
   EXPECT_FLOAT_EQ(cup->getPositionX(), at.x * 32);
   EXPECT_FLOAT_EQ(cup->getPositionY(), at.y * 32);
   EXPECT_FLOAT_EQ(cup->getRotation(), -(body->GetAngle() * 57.29578f));
+
+  // Its bounces die out: once down it rolls along the ledge instead of
+  // hopping a hair above it on every step, which would cost a sub-step of
+  // continuous collision each time.
+  driver.wait(1.0f);
+  ASSERT_EQ(bodyOf(cup), body) << "still on the ledge";
+  const float restingY = cup->getPositionY();
+  for (int step = 0; step < 20; ++step) {
+    driver.step();
+    EXPECT_NEAR(body->GetLinearVelocity().y, 0, 0.5f) << "step " << step;
+    EXPECT_NEAR(cup->getPositionY(), restingY, 0.5f) << "step " << step;
+  }
 }
 
-TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
+TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenRollsOutOfSight) {
   start();
   ASSERT_TRUE(waitForWave());
   engine::Sprite* cup = game->cupsStanding().back();
@@ -221,19 +244,19 @@ TEST_F(LevelLayer13Test, AShotHolesTheLastCupWhichJumpsThenFallsAway) {
   driver.wait(0.3f);
   EXPECT_TRUE(sound->wasStarted("level_13_down.mp3"));
 
-  // It rolls off the ledge and drops out of sight, still a child of the layer.
-  driver.wait(4.0f);
-  const float bottom = engine::Director::shared().getVisibleOrigin().y;
-  EXPECT_TRUE(cup->getPositionX() < -32 || cup->getPositionY() < bottom - 32)
-      << cup->getPositionX() << ", " << cup->getPositionY();
-  EXPECT_EQ(cup->getParent(), game->field());
+  // It rolls off the screen's left edge, where it and its body are taken
+  // out; until then it stays in the field.
+  const engine::RefPtr<engine::Sprite> held(cup);
+  for (int step = 0; step < 10 * 60 && held->getParent() == game->field(); ++step) driver.step();
+  EXPECT_EQ(held->getParent(), nullptr);
+  EXPECT_LT(held->getPositionX(), engine::Director::shared().getVisibleOrigin().x - 32) << "it went out of sight first";
+  EXPECT_EQ(game->physics()->GetBodyCount(), 1) << "the ledge's alone";
 }
 
 TEST_F(LevelLayer13Test, PauseFreezesTheClockAndTheFallingCups) {
   start();
-  ASSERT_TRUE(waitForWave());
-  engine::Sprite* cup = game->cupsStanding().back();
-  fire();
+  engine::Sprite* cup = shootAtFirstWave();
+  ASSERT_NE(cup, nullptr);
   driver.wait(0.25f);
   game->pauseMenuClicked(game->pauseButton());
   driver.step();
