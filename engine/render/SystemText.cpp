@@ -124,27 +124,48 @@ Layout fittedLayout(const std::string& text, const TextStyle& style) {
   return layout;
 }
 
-}  // namespace
+// A box given in full is the image; else the text's own extent is.
+Size canvasOf(const RenderedText& text, const TextStyle& style) {
+  const bool boxed = style.box.width > 0 && style.box.height > 0;
+  return boxed ? style.box : text.textSize;
+}
 
-RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
+// Everything but the pixels, and the layout that draws them.
+struct Placed {
   RenderedText out;
-  const Layout layout = fittedLayout(text, style);
+  Layout layout;
+};
+
+Placed place(const std::string& text, const TextStyle& style) {
+  Placed placed{{}, fittedLayout(text, style)};
+  RenderedText& out = placed.out;
+  const Layout& layout = placed.layout;
   out.lines = layout.wrapped.lines;
   out.fontSize = static_cast<float>(layout.fontSize);
   out.overflows = !layout.fits;
 
-  const int lineHeight = layout.lineHeight;
   const bool empty = text.empty();
   out.textSize = {empty ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end()),
-                  empty ? 0 : static_cast<float>(lineHeight * static_cast<int>(out.lines.size()))};
-
-  const bool boxed = style.box.width > 0 && style.box.height > 0;
-  const Size canvas = boxed ? style.box : out.textSize;
+                  empty ? 0 : static_cast<float>(layout.lineHeight * static_cast<int>(out.lines.size()))};
+  const Size canvas = canvasOf(out, style);
   out.width = static_cast<int>(std::ceil(canvas.width));
   out.height = static_cast<int>(std::ceil(canvas.height));
-  out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
-  if (empty || out.width == 0 || out.height == 0) return out;
+  return placed;
+}
 
+}  // namespace
+
+RenderedText measureSystemText(const std::string& text, const TextStyle& style) { return place(text, style).out; }
+
+RenderedText renderSystemText(const std::string& text, const TextStyle& style) {
+  Placed placed = place(text, style);
+  RenderedText& out = placed.out;
+  const Layout& layout = placed.layout;
+  const int lineHeight = layout.lineHeight;
+  out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+  if (text.empty() || out.width == 0 || out.height == 0) return out;
+
+  const Size canvas = canvasOf(out, style);
   TextStyle sized = style;
   sized.fontSize = out.fontSize;
   FontSet fonts(sized);

@@ -35,5 +35,8 @@ struct RenderedText {
 };
 
 RenderedText renderSystemText(const std::string& text, const TextStyle& style);
+// The same without the pixels (rgba left empty): for whoever needs the size
+// and lines now and the pixels only when something draws them.
+RenderedText measureSystemText(const std::string& text, const TextStyle& style);
 
 }  // namespace engine

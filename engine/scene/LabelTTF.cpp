@@ -23,15 +23,19 @@ void LabelTTF::setHorizontalAlignment(TextHAlignment a) { change(style_.hAlign, 
 void LabelTTF::setVerticalAlignment(TextVAlignment a) { change(style_.vAlign, a); }
 void LabelTTF::setLineHeight(float points) { change(style_.lineHeight, points); }
 
+// The pixels are drawn when a renderer first uploads them, so a label whose
+// text changes every tick costs only its layout where nothing draws (the null
+// renderer), and its pixels can go once uploaded.
 void LabelTTF::refresh() {
-  RenderedText rendered = renderSystemText(text_, style_);
-  lines_ = std::move(rendered.lines);
-  textSize_ = rendered.textSize;
-  drawnFontSize_ = rendered.fontSize;
-  overflows_ = rendered.overflows;
-  const Size size(static_cast<float>(rendered.width), static_cast<float>(rendered.height));
-  setTexture(rendered.width > 0 && rendered.height > 0
-                 ? Texture::createWithPixels(rendered.width, rendered.height, std::move(rendered.rgba), true)
+  RenderedText measured = measureSystemText(text_, style_);
+  lines_ = std::move(measured.lines);
+  textSize_ = measured.textSize;
+  drawnFontSize_ = measured.fontSize;
+  overflows_ = measured.overflows;
+  const Size size(static_cast<float>(measured.width), static_cast<float>(measured.height));
+  setTexture(measured.width > 0 && measured.height > 0
+                 ? Texture::createWithSource(measured.width, measured.height, true,
+                                             [text = text_, style = style_] { return renderSystemText(text, style).rgba; })
                  : nullptr);
   setTextureRect(Rect({}, size));
 }

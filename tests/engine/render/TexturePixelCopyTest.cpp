@@ -1,7 +1,8 @@
 // Who keeps a copy of a texture's pixels in main memory, and when: file
 // textures are decoded when first drawn and let theirs go once uploaded,
 // reading the file again when asked (a lost context, a pixel read); made
-// textures keep theirs; render targets never make one on GL. Textures decoded
+// textures keep theirs; labels draw theirs when first uploaded and let them
+// go; render targets never make one on GL. Textures decoded
 // ahead go up a slice per frame before they show.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/render/SystemText.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/Sprite.h"
 
@@ -202,6 +205,21 @@ TEST_F(TexturePixelCopyTest, AMadeTextureKeepsItsPixelsAfterUpload) {
   EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
   texture->dropHandle();
   EXPECT_EQ(drawnCorner(texture), (std::vector<uint8_t>{10, 40, 200, 255})) << "uploaded again from the copy";
+}
+
+TEST_F(TexturePixelCopyTest, ALabelDrawsItsTextWhenUploadedAndLetsThePixelsGo) {
+  const size_t held = Texture::totalPixelCopyBytes();
+  auto label = LabelTTF::create("Wave 12", "Arial", 30);
+  const RefPtr<Texture> texture(label->getTexture());
+  ASSERT_TRUE(texture);
+  EXPECT_FALSE(texture->holdsPixels()) << "laid out, not drawn";
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
+  label->setString("Wave 13");
+  drawnCorner(label->getTexture());
+  EXPECT_FALSE(label->getTexture()->holdsPixels()) << "let go once uploaded";
+  EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
+  EXPECT_EQ(label->getTexture()->pixels(), renderSystemText("Wave 13", {.fontName = "Arial", .fontSize = 30}).rgba)
+      << "drawn again from the text it shows now";
 }
 
 TEST_F(TexturePixelCopyTest, ARenderTargetHoldsNoPixelCopy) {

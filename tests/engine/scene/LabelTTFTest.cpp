@@ -211,5 +211,31 @@ TEST_F(LabelTTFTest, EmptyTextHasNoSizeUnlessBoxed) {
   EXPECT_EQ(LabelTTF::create("", "Arial", 24, {270, 80}, TextHAlignment::Left)->getContentSize(), Size(270, 80));
 }
 
+// A label takes its size from the measure and its pixels from the drawing
+// later: the two must agree, or the upload reads past the pixels.
+class MeasureTest : public LabelTTFTest, public ::testing::WithParamInterface<std::pair<std::string, TextStyle>> {};
+
+TEST_P(MeasureTest, AgreesWithTheDrawing) {
+  const auto& [text, style] = GetParam();
+  const RenderedText measured = measureSystemText(text, style);
+  const RenderedText drawn = renderSystemText(text, style);
+  EXPECT_TRUE(measured.rgba.empty());
+  EXPECT_EQ(measured.width, drawn.width);
+  EXPECT_EQ(measured.height, drawn.height);
+  EXPECT_EQ(measured.textSize, drawn.textSize);
+  EXPECT_EQ(measured.lines, drawn.lines);
+  EXPECT_EQ(measured.fontSize, drawn.fontSize);
+  EXPECT_EQ(measured.overflows, drawn.overflows);
+  EXPECT_EQ(drawn.rgba.size(), static_cast<size_t>(drawn.width) * static_cast<size_t>(drawn.height) * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MeasureTest,
+    ::testing::Values(std::pair<std::string, TextStyle>{"08", {.fontName = "Arial", .fontSize = 40}},
+                      std::pair<std::string, TextStyle>{"", {.fontName = "Arial", .fontSize = 24, .box = {270, 80}}},
+                      std::pair<std::string, TextStyle>{"Shoot every cup before the next wave comes in",
+                                                        {.fontName = "Arial", .fontSize = 40, .box = {200, 90}}},
+                      std::pair<std::string, TextStyle>{"击中所有的杯子", {.fontName = "Arial", .fontSize = 36, .box = {150, 0}}}));
+
 }  // namespace
 }  // namespace engine
