@@ -1,5 +1,6 @@
 // Steps a scene of N nodes, each running an endless move/rotate/scale
-// sequence and a repeating timer, on the fixed clock with no renderer.
+// sequence and a repeating timer, on the fixed clock with no renderer; and
+// tears such a scene down, which lets its nodes go one by one.
 #include <benchmark/benchmark.h>
 
 #include "engine/action/MoveActions.h"
@@ -21,11 +22,11 @@ class TickingNode : public Node {
   int ticks = 0;
 };
 
-void BM_StepAnimatedScene(benchmark::State& state) {
+// A running scene of `count` animated, ticking nodes.
+void runAnimatedScene(int count) {
   Director& director = Director::shared();
   director.reset();
   auto scene = Scene::create();
-  const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto node = makeRef<TickingNode>();
     node->setPosition(static_cast<float>(i % 640), static_cast<float>(i % 1136));
@@ -40,6 +41,12 @@ void BM_StepAnimatedScene(benchmark::State& state) {
     scene->addChild(node);
   }
   director.runWithScene(scene);
+}
+
+void BM_StepAnimatedScene(benchmark::State& state) {
+  Director& director = Director::shared();
+  const int count = static_cast<int>(state.range(0));
+  runAnimatedScene(count);
   for (auto _ : state) director.step();
   state.counters["steps_per_s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
   // Seconds per node per step; printed with an SI prefix (63n = 63 ns).
@@ -48,6 +55,19 @@ void BM_StepAnimatedScene(benchmark::State& state) {
   director.reset();
 }
 BENCHMARK(BM_StepAnimatedScene)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_TearDownAnimatedScene(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    runAnimatedScene(static_cast<int>(state.range(0)));
+    Director::shared().step();
+    state.ResumeTiming();
+    Director::shared().reset();
+  }
+  state.counters["node_time"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TearDownAnimatedScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

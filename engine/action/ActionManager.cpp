@@ -77,12 +77,12 @@ void ActionManager::update(float dt, uint64_t step) {
     if (target->actions_.empty()) targets_.remove(target);
   }
   iterating_ = false;
-  targets_.closeUp();
+  targets_.tidy();
 }
 
 void ActionManager::forget(Node* target) {
   targets_.remove(target);
-  if (!iterating_) targets_.closeUp();
+  if (!iterating_) targets_.tidy();
 }
 
 void ActionManager::clear() { targets_.clear(); }

@@ -1,6 +1,7 @@
 // Nodes in the order they joined, each remembering its place, so that a node
 // leaves in constant time and may leave while the list is being walked (its
-// place is cleared and the list closes up afterwards).
+// place is cleared and the list closes up afterwards, once half of it is
+// holes: a scene of many nodes torn down node by node stays linear).
 #pragma once
 
 #include <cstddef>
@@ -25,15 +26,16 @@ class NodeOrder {
     if (!contains(n)) return;
     nodes_[static_cast<size_t>(n->*slot_)] = nullptr;
     n->*slot_ = -1;
-    holes_ = true;
+    ++holes_;
   }
 
   // Walk by index: nodes added meanwhile come at the end, removed ones read null.
   size_t size() const { return nodes_.size(); }
   Node* at(size_t i) const { return nodes_[i]; }
 
-  void closeUp() {
-    if (!holes_) return;
+  // Closes up when at least half the places are holes.
+  void tidy() {
+    if (holes_ * 2 < nodes_.size()) return;
     size_t out = 0;
     for (Node* n : nodes_) {
       if (!n) continue;
@@ -41,20 +43,20 @@ class NodeOrder {
       nodes_[out++] = n;
     }
     nodes_.resize(out);
-    holes_ = false;
+    holes_ = 0;
   }
   void clear() {
     for (Node* n : nodes_) {
       if (n) n->*slot_ = -1;
     }
     nodes_.clear();
-    holes_ = false;
+    holes_ = 0;
   }
 
  private:
   int Node::*slot_;
   std::vector<Node*> nodes_;
-  bool holes_ = false;
+  size_t holes_ = 0;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ void Scheduler::scheduleUpdate(Node* node, uint64_t firstStep) {
 
 void Scheduler::unscheduleUpdate(Node* node) {
   updateNodes_.remove(node);
-  if (!runningUpdates_) updateNodes_.closeUp();
+  if (!runningUpdates_) updateNodes_.tidy();
 }
 
 void Scheduler::runUpdates(float dt, uint64_t step) {
@@ -83,7 +83,7 @@ void Scheduler::runUpdates(float dt, uint64_t step) {
     raw->update(dt);
   }
   runningUpdates_ = false;
-  updateNodes_.closeUp();
+  updateNodes_.tidy();
 }
 
 void Scheduler::runTimers(float dt, uint64_t step) {
@@ -123,12 +123,12 @@ void Scheduler::runTimers(float dt, uint64_t step) {
     if (list.timers.empty()) timerNodes_.remove(node);
   }
   runningTimers_ = false;
-  timerNodes_.closeUp();
+  timerNodes_.tidy();
 }
 
 void Scheduler::forget(Node* node) {
   timerNodes_.remove(node);
-  if (!runningTimers_) timerNodes_.closeUp();
+  if (!runningTimers_) timerNodes_.tidy();
   unscheduleUpdate(node);
 }
 

@@ -352,6 +352,36 @@ TEST_F(ActionTest, ACallbackMayStopEverythingOnItsNode) {
   EXPECT_EQ(n->getPositionY(), 0);
 }
 
+// Nodes torn down by the hundred leave holes that close up in batches: the
+// ones left, and one that leaves after the close-up, must still be found
+// where they are.
+TEST_F(ActionTest, NodesLeftAfterManyLeaveStepInTheOrderTheyJoined) {
+  std::vector<int> stepped;
+  std::vector<RefPtr<Node>> nodes;
+  for (int i = 0; i < 300; ++i) {
+    nodes.push_back(addNode());
+    nodes.back()->runAction(RepeatForever::create(Sequence::create(
+        {CallFunc::create([&stepped, i] { stepped.push_back(i); }), DelayTime::create(1.0f / 60)})));
+  }
+  step();
+  // Each goes with its last reference, as a scene torn down lets them go.
+  const auto letGo = [&](int i) {
+    nodes[static_cast<size_t>(i)]->removeFromParent();
+    nodes[static_cast<size_t>(i)] = nullptr;
+  };
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 != 0) letGo(i);
+  }
+  letGo(3);
+  stepped.clear();
+  step();
+  std::vector<int> expected;
+  for (int i = 0; i < 300; i += 3) {
+    if (i != 3) expected.push_back(i);
+  }
+  EXPECT_EQ(stepped, expected);
+}
+
 TEST_F(ActionTest, CopiesAndTagsAndDurations) {
   auto move = MoveBy::create(0.8f, {10, 0});
   move->setTag(1);
