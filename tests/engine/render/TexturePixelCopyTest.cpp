@@ -218,7 +218,9 @@ TEST_F(TexturePixelCopyTest, ALabelDrawsItsTextWhenUploadedAndLetsThePixelsGo) {
   drawnCorner(label->getTexture());
   EXPECT_FALSE(label->getTexture()->holdsPixels()) << "let go once uploaded";
   EXPECT_EQ(Texture::totalPixelCopyBytes(), held);
-  EXPECT_EQ(label->getTexture()->pixels(), renderSystemText("Wave 13", {.fontName = "Arial", .fontSize = 30}).rgba)
+  TextStyle style;
+  style.fontSize = 30;
+  EXPECT_EQ(label->getTexture()->pixels(), renderSystemText("Wave 13", style).rgba)
       << "drawn again from the text it shows now";
 }
 

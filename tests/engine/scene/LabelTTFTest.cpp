@@ -213,12 +213,20 @@ TEST_F(LabelTTFTest, EmptyTextHasNoSizeUnlessBoxed) {
 
 // A label takes its size from the measure and its pixels from the drawing
 // later: the two must agree, or the upload reads past the pixels.
-class MeasureTest : public LabelTTFTest, public ::testing::WithParamInterface<std::pair<std::string, TextStyle>> {};
+struct MeasureCase {
+  std::string text;
+  float fontSize;
+  Size box;
+};
+
+class MeasureTest : public LabelTTFTest, public ::testing::WithParamInterface<MeasureCase> {};
 
 TEST_P(MeasureTest, AgreesWithTheDrawing) {
-  const auto& [text, style] = GetParam();
-  const RenderedText measured = measureSystemText(text, style);
-  const RenderedText drawn = renderSystemText(text, style);
+  TextStyle style;
+  style.fontSize = GetParam().fontSize;
+  style.box = GetParam().box;
+  const RenderedText measured = measureSystemText(GetParam().text, style);
+  const RenderedText drawn = renderSystemText(GetParam().text, style);
   EXPECT_TRUE(measured.rgba.empty());
   EXPECT_EQ(measured.width, drawn.width);
   EXPECT_EQ(measured.height, drawn.height);
@@ -229,13 +237,10 @@ TEST_P(MeasureTest, AgreesWithTheDrawing) {
   EXPECT_EQ(drawn.rgba.size(), static_cast<size_t>(drawn.width) * static_cast<size_t>(drawn.height) * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MeasureTest,
-    ::testing::Values(std::pair<std::string, TextStyle>{"08", {.fontName = "Arial", .fontSize = 40}},
-                      std::pair<std::string, TextStyle>{"", {.fontName = "Arial", .fontSize = 24, .box = {270, 80}}},
-                      std::pair<std::string, TextStyle>{"Shoot every cup before the next wave comes in",
-                                                        {.fontName = "Arial", .fontSize = 40, .box = {200, 90}}},
-                      std::pair<std::string, TextStyle>{"击中所有的杯子", {.fontName = "Arial", .fontSize = 36, .box = {150, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Texts, MeasureTest,
+                         ::testing::Values(MeasureCase{"08", 40, {}}, MeasureCase{"", 24, {270, 80}},
+                                           MeasureCase{"Shoot every cup before the next wave comes in", 40, {200, 90}},
+                                           MeasureCase{"击中所有的杯子", 36, {150, 0}}));
 
 }  // namespace
 }  // namespace engine
