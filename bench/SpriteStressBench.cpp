@@ -183,7 +183,9 @@ void BM_PairedSprites(benchmark::State& state) {
 
 BENCHMARK(BM_EngineSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PairedSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Two seconds a size: half a second is ten pairs at 10,000 sprites, too few
+// for a steady sum.
+BENCHMARK(BM_PairedSprites)->Arg(100)->Arg(1000)->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Console output plus, at the end, the engine/raw ratio of time per frame per
 // N, from the median of repeated runs or else the single run.
