@@ -1,6 +1,9 @@
 #include "game/app/AssetCheck.h"
 
+#include <cstdio>
 #include <filesystem>
+
+#include "engine/io/FileUtils.h"
 
 namespace quillop {
 namespace {
@@ -17,6 +20,12 @@ std::string missingAssetsMessage(const std::string& assetRoot) {
            "with --assets or QUILLOP_ASSETS.";
   }
   return "";
+}
+
+bool assetRootHoldsTheGame() {
+  const std::string problem = missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
+  if (!problem.empty()) std::fprintf(stderr, "quillop: %s\n", problem.c_str());
+  return problem.empty();
 }
 
 }  // namespace quillop

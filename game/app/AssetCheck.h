@@ -9,5 +9,8 @@ namespace quillop {
 
 // "" when the folder holds the game's assets; otherwise what is wrong and how to fix it.
 std::string missingAssetsMessage(const std::string& assetRoot);
+// For the programs a player starts: whether the asset root holds the game's
+// assets; when not, says what is wrong on standard error.
+bool assetRootHoldsTheGame();
 
 }  // namespace quillop

@@ -6,6 +6,11 @@
 #include "engine/scene/Director.h"
 
 namespace desktop {
+
+void useMouseAsOneFinger() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+}
 namespace {
 
 // The lowest id no finger holds.

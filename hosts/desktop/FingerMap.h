@@ -12,6 +12,10 @@
 
 namespace desktop {
 
+// Before SDL's video starts: the mouse acts as one finger, and a touch
+// screen's fingers stay fingers and make no mouse.
+void useMouseAsOneFinger();
+
 class FingerMap {
  public:
   // `design`: where the finger is, in design points. A finger that comes

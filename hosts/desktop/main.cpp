@@ -19,6 +19,7 @@
 #include "game/framework/ReadyLayer1.h"
 #include "game/framework/ReadyLayer2.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/FingerMap.h"
 
 namespace {
 
@@ -116,15 +117,9 @@ int main(int argc, char** argv) {
   }
 
   if (!options.assetsDir.empty()) engine::FileUtils::shared().setAssetRoot(options.assetsDir);
-  if (const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
-      !problem.empty()) {
-    std::fprintf(stderr, "quillop: %s\n", problem.c_str());
-    return 1;
-  }
+  if (!quillop::assetRootHoldsTheGame()) return 1;
 
-  // The mouse acts as one finger; a touch screen's fingers stay fingers.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  desktop::useMouseAsOneFinger();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quillop: no display to open a window on: %s\n", SDL_GetError());
     return 1;

@@ -16,6 +16,7 @@
 #include "game/app/AssetCheck.h"
 #include "game/core/LevelManager.h"
 #include "game/framework/ReadyLayer1.h"
+#include "hosts/desktop/FingerMap.h"
 #include "hosts/web/WebHost.h"
 
 namespace {
@@ -57,14 +58,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double quillop_web_frame_ms() { return g_host ? 
 int main() {
   engine::FileUtils::shared().setAssetRoot("/assets/");
   engine::FileUtils::shared().setWritablePath("/home/web_user/quillop/");
-  if (const std::string problem = quillop::missingAssetsMessage(engine::FileUtils::shared().getAssetRoot());
-      !problem.empty()) {
-    std::fprintf(stderr, "quillop: %s\n", problem.c_str());
-    return 1;
-  }
-  // The mouse acts as one finger; touches stay fingers and make no mouse.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  if (!quillop::assetRootHoldsTheGame()) return 1;
+  desktop::useMouseAsOneFinger();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quillop: no video: %s\n", SDL_GetError());
     return 1;
