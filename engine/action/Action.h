@@ -39,15 +39,17 @@ class Action : public Ref {
   Action() = default;
   explicit Action(float duration) : duration_(duration) {}
 
-  Node* target_ = nullptr;
+  // In this order the fields pack without holes, so that most actions fit
+  // one cache line.
   float duration_ = 0;
+  Node* target_ = nullptr;
 
  private:
   friend class ActionManager;
-  int tag_ = kTagInvalid;
   // Manager state: the first step this run may advance in, removal and
   // restart requests made while the action was stepping.
   uint64_t firstStep_ = 0;
+  int tag_ = kTagInvalid;
   bool removed_ = false;
   bool stepping_ = false;
   bool restartRequested_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void ActionManager::stopAll(Node* target) {
 void ActionManager::update(float dt, uint64_t step) {
   iterating_ = true;
   for (size_t i = 0; i < targets_.size(); ++i) {
+    prefetchAhead(i);
     Node* raw = targets_.at(i);
     if (!raw || !raw->isActiveInStep(step)) continue;
     RefPtr<Node> target(raw);
@@ -78,6 +80,26 @@ void ActionManager::update(float dt, uint64_t step) {
   }
   iterating_ = false;
   targets_.tidy();
+}
+
+void ActionManager::prefetchAhead(size_t i) const {
+  // Each node, its list and its actions are separate heap blocks, and each
+  // read depends on the one before: a node a few places ahead starts loading
+  // now, then its list, then its actions, so that by the time the walk gets
+  // there they are in the cache.
+  constexpr size_t kNodeAhead = 16, kListAhead = 8, kActionsAhead = 4;
+  const size_t count = targets_.size();
+  if (i + kNodeAhead < count) {
+    if (const Node* node = targets_.at(i + kNodeAhead)) prefetchLines(node, 2 * kCacheLine);
+  }
+  if (i + kListAhead < count) {
+    if (const Node* node = targets_.at(i + kListAhead)) __builtin_prefetch(node->actions_.data());
+  }
+  if (i + kActionsAhead < count) {
+    if (const Node* node = targets_.at(i + kActionsAhead)) {
+      for (const auto& action : node->actions_) __builtin_prefetch(action.get());
+    }
+  }
 }
 
 void ActionManager::forget(Node* target) {

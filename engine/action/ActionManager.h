@@ -3,6 +3,7 @@
 // the next step; actions of nodes off the stage or paused are held.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,9 @@ class ActionManager {
   void clear();
 
  private:
+  // Starts loading the nodes and actions that the walk reaches after place i.
+  void prefetchAhead(size_t i) const;
+
   NodeOrder targets_;
   bool iterating_ = false;
 };

@@ -24,35 +24,39 @@ RefPtr<Sequence> Sequence::create(const std::vector<RefPtr<Action>>& actions) {
 
 RefPtr<Action> Sequence::clone() const { return makeRef<Sequence>(copiesOf(actions_)); }
 
+void Sequence::goTo(size_t index) {
+  index_ = static_cast<uint32_t>(index);
+  current_ = index < actions_.size() ? actions_[index].get() : nullptr;
+  currentStarted_ = false;
+}
+
 void Sequence::startWithTarget(Node* target) {
   Action::startWithTarget(target);
-  index_ = 0;
-  currentStarted_ = false;
+  goTo(0);
   leftover_ = 0;
 }
 
 void Sequence::step(float dt) {
   float remaining = dt;
-  while (index_ < actions_.size()) {
-    RefPtr<Action> current = actions_[index_];
+  while (current_) {
+    RefPtr<Action> current = current_;
     if (!currentStarted_) {
       current->startWithTarget(target_);
       currentStarted_ = true;
     }
     current->step(remaining);
     // A call-back may have stopped or restarted us.
-    if (!target_ || !currentStarted_ || actions_[index_] != current) return;
+    if (!target_ || !currentStarted_ || current_ != current) return;
     if (!current->isDone()) return;
     remaining = current->leftover();
     current->stop();
-    ++index_;
-    currentStarted_ = false;
+    goTo(index_ + 1);
   }
   leftover_ = remaining;
 }
 
 void Sequence::stop() {
-  if (index_ < actions_.size() && currentStarted_) actions_[index_]->stop();
+  if (current_ && currentStarted_) current_->stop();
   currentStarted_ = false;
   Action::stop();
 }

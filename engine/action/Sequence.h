@@ -3,6 +3,7 @@
 // same instance may appear several times. An endless repeat may come last.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -25,8 +26,13 @@ class Sequence : public Action {
   explicit Sequence(std::vector<RefPtr<Action>> copies);
 
  private:
+  // Moves to the action at `index`, or past the end.
+  void goTo(size_t index);
+
   std::vector<RefPtr<Action>> actions_;
-  size_t index_ = 0;
+  // actions_[index_], kept at hand so a step need not read the list.
+  Action* current_ = nullptr;
+  uint32_t index_ = 0;
   bool currentStarted_ = false;
   float leftover_ = 0;
 };

@@ -209,37 +209,39 @@ class Node : public Ref {
   // True when actions and timers may advance in the given step.
   bool isActiveInStep(uint64_t step) const { return running_ && !paused_ && step >= activeFromStep_; }
 
+  // What every step and every frame reads or writes of an animated node comes
+  // first, together: a scene of thousands of moving nodes then costs fewer
+  // cache lines a frame. The rest follows.
+  bool running_ = false;
+  bool paused_ = false;
+  // nodeToParentTransform, made again only after the geometry changed.
+  mutable bool transformDirty_ = true;
+  bool visible_ = true;
+  uint8_t opacity_ = 255;
+  Color3B color_;
+  int actionsLocked_ = 0;
+  uint64_t activeFromStep_ = 0;
+  // Owned by the action manager.
+  std::vector<RefPtr<Action>> actions_;
   Vec2 position_;
   Vec2 anchor_;
   Size contentSize_;
   float rotation_ = 0;
   float scaleX_ = 1;
   float scaleY_ = 1;
-  // nodeToParentTransform, made again only after the geometry changed.
   mutable AffineTransform transform_;
-  mutable bool transformDirty_ = true;
-  bool visible_ = true;
-  uint8_t opacity_ = 255;
-  Color3B color_;
-  int tag_ = kTagInvalid;
-  void* userData_ = nullptr;
   int zOrder_ = 0;
-
-  Node* parent_ = nullptr;
   std::vector<RefPtr<Node>> children_;
 
-  bool running_ = false;
-  bool paused_ = false;
-  uint64_t activeFromStep_ = 0;
-
-  // Bookkeeping owned by the action manager and scheduler.
-  std::vector<RefPtr<Action>> actions_;
+  int tag_ = kTagInvalid;
+  void* userData_ = nullptr;
+  Node* parent_ = nullptr;
+  // Places in the action manager's and scheduler's lists.
   int actionSlot_ = -1;
-  int actionsLocked_ = 0;
-  std::unique_ptr<TimerList> timers_;
   int timerSlot_ = -1;
   int updateSlot_ = -1;
   uint64_t updateFromStep_ = 0;
+  std::unique_ptr<TimerList> timers_;
 };
 
 }  // namespace engine

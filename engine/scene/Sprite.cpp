@@ -145,7 +145,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
   Vertex quad[4];
   if (!pieces_) {
     if (quadDirty_) {
-      quadVertices(quad_);
+      Vertex corners[4];
+      quadVertices(corners);
+      for (int i = 0; i < 4; ++i) quad_[i] = {corners[i].position, corners[i].texCoord};
       quadDirty_ = false;
     }
     const Color4B color = vertexColor(getColor(), getOpacity(), texture_->hasPremultipliedAlpha());

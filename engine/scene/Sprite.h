@@ -70,19 +70,25 @@ class Sprite : public Node {
   std::string describe() const override;
 
  private:
+  // What drawing reads each frame first, next to the node's own.
   RefPtr<Texture> texture_;
-  RefPtr<SpriteFrame> frame_;
+  const std::vector<FramePiece>* pieces_ = nullptr;
   Rect rect_;
+  // The corners quadVertices gives, less the colour, made again only after
+  // the texture, rectangle, frame, flips or content size changed.
+  struct Corner {
+    Vec2 position;
+    Vec2 texCoord;
+  };
+  Corner quad_[4];
+  bool quadDirty_ = true;
+  std::optional<BlendFunc> blend_;
+
+  RefPtr<SpriteFrame> frame_;
   bool rotated_ = false;
   Vec2 offset_;
   bool flipX_ = false;
   bool flipY_ = false;
-  std::optional<BlendFunc> blend_;
-  const std::vector<FramePiece>* pieces_ = nullptr;
-  // The corners quadVertices gives, less the colour, made again only after
-  // the texture, rectangle, frame, flips or content size changed.
-  Vertex quad_[4];
-  bool quadDirty_ = true;
 
   // The rectangle in this node's space, before flipping.
   Rect placedRect() const;
