@@ -1,6 +1,19 @@
 #include "engine/action/Action.h"
 
+#include "engine/base/SmallBlockPool.h"
+
 namespace engine {
+namespace {
+SmallBlockPool& actionBlocks() {
+  // Never destroyed: actions may still go after static destruction began.
+  static auto* pool = new SmallBlockPool;
+  return *pool;
+}
+}  // namespace
+
+void* Action::operator new(size_t bytes) { return actionBlocks().allocate(bytes); }
+
+void Action::operator delete(void* block, size_t bytes) { actionBlocks().release(block, bytes); }
 
 void Action::startWithTarget(Node* target) { target_ = target; }
 

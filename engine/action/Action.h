@@ -3,6 +3,7 @@
 // tagged, re-timed and run again after they finished.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Ref.h"
@@ -13,6 +14,10 @@ namespace engine {
 class Action : public Ref {
  public:
   ~Action() override = default;
+  // From a pool of their own: the actions of many nodes, walked every step,
+  // lie together instead of among the nodes' other heap blocks.
+  static void* operator new(size_t bytes);
+  static void operator delete(void* block, size_t bytes);
 
   // A fresh copy that has not started.
   virtual RefPtr<Action> clone() const = 0;
