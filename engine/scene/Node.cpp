@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
 #include "engine/base/Format.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Director.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Timer.h"
@@ -267,11 +268,17 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
   if (!visible_) return;
   const AffineTransform world = parentToWorld.after(nodeToParentTransform());
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
-    children_[i]->visit(renderer, world);
-  }
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) visitChild(i, renderer, world);
   draw(renderer, world);
-  for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+  for (; i < children_.size(); ++i) visitChild(i, renderer, world);
+}
+
+void Node::visitChild(size_t i, Renderer& renderer, const AffineTransform& world) {
+  // Children are separate heap blocks: one a few places ahead starts loading
+  // now. Five lines hold a node and a sprite's drawing fields after it.
+  constexpr size_t kAhead = 8, kBytes = 5 * kCacheLine;
+  if (i + kAhead < children_.size()) prefetchLines(children_[i + kAhead].get(), kBytes);
+  children_[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -202,6 +202,7 @@ class Node : public Ref {
   friend class Scheduler;
 
   void insertChild(RefPtr<Node> child, int z);
+  void visitChild(size_t i, Renderer& renderer, const AffineTransform& world);
   void detachChild(Node* child, bool cleanup);
   void scheduleSelector(TimerSelector fn, float interval, unsigned repeat, float delay);
   void unscheduleSelector(TimerSelector fn);
