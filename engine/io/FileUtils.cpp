@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -94,7 +93,15 @@ std::vector<std::string> FileUtils::assetNamesStartingWith(const std::string& pr
 bool FileUtils::readFileAtPath(const std::string& path, std::vector<uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // All at once by its size: a byte at a time costs milliseconds for a
+  // sheet's property list.
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  out.resize(ec ? 0 : static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  // Whatever the size left out, if the file has none or grew meanwhile.
+  for (char c; in.get(c);) out.push_back(static_cast<uint8_t>(c));
   return !in.bad();
 }
 

@@ -94,11 +94,15 @@ TEST_F(FileUtilsTest, SearchPathEntriesThatEscapeAreDropped) {
 }
 
 TEST_F(FileUtilsTest, ReadsBinaryBytesExactly) {
-  const std::vector<uint8_t> bytes = {0, 255, '\n', '\r', 0, 7};
-  writeFile("blob.bin", bytes);
-  std::vector<uint8_t> read;
-  ASSERT_TRUE(files().readFileBytes("blob.bin", read));
-  EXPECT_EQ(read, bytes);
+  std::vector<uint8_t> large(300001);
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i * 131 % 251);
+  // Read into one vector after another: each read replaces what it held.
+  std::vector<uint8_t> read = {1, 2, 3};
+  for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{0, 255, '\n', '\r', 0, 7}, large, {}}) {
+    writeFile("blob.bin", bytes);
+    ASSERT_TRUE(files().readFileBytes("blob.bin", read));
+    EXPECT_EQ(read, bytes) << bytes.size() << " bytes";
+  }
   EXPECT_FALSE(files().readFileBytes("absent.bin", read));
 }
 
