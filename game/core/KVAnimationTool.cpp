@@ -95,6 +95,14 @@ KVAnimationTool::ActionPtr KVAnimationTool::createAnimFormCcz(const std::string&
   return sheetAnimation(name, kCcz, name, ImageTypeSwf, delay, false);
 }
 
+std::vector<KVAnimationTool::ActionPtr> KVAnimationTool::createAnimsFormCcz(const std::string& name, ImageType type,
+                                                                           const std::vector<FrameRun>& runs) {
+  LoadedSheet loaded(name, kCcz);
+  std::vector<ActionPtr> out;
+  for (const FrameRun& run : runs) out.push_back(animation(loaded.frames(name, type, run.first, run.last), run.delay, run.loop));
+  return out;
+}
+
 KVAnimationTool::ActionPtr KVAnimationTool::createAnimFormPngCcz(const std::string& sheet, const std::string& prefix,
                                                                  int first, float delay) {
   return sheetAnimation(sheet, kCcz, prefix, ImageTypePng, delay, false, first);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/scene/Sprite.h"
@@ -28,6 +29,17 @@ class KVAnimationTool {
   static ActionPtr createAnimFormCcz(const std::string& name, ImageType type, float delay, bool loop, int first,
                                      int last);
   static ActionPtr createAnimFormCcz(const std::string& name, float delay);
+  // Frames first..last (see above), `delay` seconds each, repeated or once.
+  struct FrameRun {
+    int first;
+    int last;
+    float delay;
+    bool loop;
+  };
+  // One animation per run, all from one sheet read once: a sheet read again
+  // for each animation stalls the frame it is built in.
+  static std::vector<ActionPtr> createAnimsFormCcz(const std::string& name, ImageType type,
+                                                   const std::vector<FrameRun>& runs);
   static ActionPtr createAnimFormPngCcz(const std::string& sheet, const std::string& prefix, int first, float delay);
   static SpritePtr spriteFromSwfCcz(const std::string& name, int index);
 

@@ -43,10 +43,6 @@ constexpr float kTallyDelay = 1.5f;
 
 engine::Audio& audio() { return engine::Audio::shared(); }
 
-engine::RefPtr<engine::Action> volcanoFrames(int first, int last, float delay, bool loop) {
-  return KVAnimationTool::createAnimFormCcz("level_16_volcano", ImageTypePng, delay, loop, first, last);
-}
-
 engine::RefPtr<engine::Action> forever(engine::RefPtr<engine::Action> first, engine::RefPtr<engine::Action> second) {
   return engine::RepeatForever::create(engine::Sequence::create({std::move(first), std::move(second)}));
 }
@@ -63,10 +59,14 @@ LevelLayer16::LevelLayer16() {
   meterRedTexture = textures.addImage("level_16_meter_red.png");
   meterYellowTexture = textures.addImage("level_16_meter_yellow.png");
 
-  volcanoIdle = volcanoFrames(6, 23, 0.08f, true);
-  volcanoStages = {volcanoFrames(2, 22, 0.04f, true), volcanoFrames(1, 20, 0.03f, true),
-                   volcanoFrames(0, 19, 0.02f, true), volcanoFrames(0, 19, 0.02f, true)};
-  eruption = volcanoFrames(31, 59, 0.05f, false);
+  // Idle, the four stages, the eruption.
+  const auto volcanoAnimations = KVAnimationTool::createAnimsFormCcz(
+      "level_16_volcano", ImageTypePng,
+      {{6, 23, 0.08f, true}, {2, 22, 0.04f, true}, {1, 20, 0.03f, true}, {0, 19, 0.02f, true},
+       {0, 19, 0.02f, true}, {31, 59, 0.05f, false}});
+  volcanoIdle = volcanoAnimations[0];
+  volcanoStages = {volcanoAnimations[1], volcanoAnimations[2], volcanoAnimations[3], volcanoAnimations[4]};
+  eruption = volcanoAnimations[5];
   fireAnimation = KVAnimationTool::createAnimFormCcz("level_16_fire", ImageTypePng, 0.05f, true);
   bombAnimation = KVAnimationTool::createAnimFormCcz("level_16_bomb", ImageTypePng, 0.1f, false);
   magmaBurst = engine::MoveBy::create(0.2f, {0, 600});

@@ -113,6 +113,23 @@ TEST_F(SheetFixture, TheSheetsFramesAreGoneFromTheCacheAfterTheCall) {
   EXPECT_NE(forever, nullptr);
 }
 
+TEST_F(SheetFixture, SeveralRunsFromOneSheetEachTakeTheirOwnFramesAndTiming) {
+  writeSheet("v", pngNames("v", {0, 1, 2, 3, 4, 5, 6, 7}), true);
+  const auto runs = KVAnimationTool::createAnimsFormCcz("v", ImageTypePng,
+                                                        {{2, 4, 0.1f, true}, {0, 1000, 0.05f, false}, {6, 9, 0.2f, false}});
+  ASSERT_EQ(runs.size(), 3u);
+  // A looped run comes wrapped in a repeat; its frames are 2, 3 and 4.
+  auto* looped = dynamic_cast<engine::RepeatForever*>(runs[0].get());
+  ASSERT_NE(looped, nullptr);
+  auto* once = dynamic_cast<engine::Animate*>(runs[1].get());
+  ASSERT_NE(once, nullptr);
+  EXPECT_EQ(once->getAnimation()->getFrames().size(), 8u);
+  EXPECT_FLOAT_EQ(once->getDuration(), 0.4f);
+  EXPECT_EQ(frameCount(runs[2]), 2u);
+  EXPECT_FLOAT_EQ(runs[2]->getDuration(), 0.4f);
+  EXPECT_EQ(engine::SpriteFrameCache::shared().spriteFrameByName("v_0.png"), nullptr);
+}
+
 TEST_F(SheetFixture, SwfNamesUseFourDigits) {
   EXPECT_EQ(KVAnimationTool::frameName("x", ImageTypeSwf, 7), "x.swf/0007");
   EXPECT_EQ(KVAnimationTool::frameName("x", ImageTypeSwf, 12), "x.swf/0012");
