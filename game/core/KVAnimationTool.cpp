@@ -56,11 +56,19 @@ KVAnimationTool::ActionPtr animation(std::vector<RefPtr<SpriteFrame>> frames, fl
   return engine::RepeatForever::create(once);
 }
 
+std::vector<KVAnimationTool::ActionPtr> sheetAnimations(const std::string& sheet, const char* suffix,
+                                                        const std::string& prefix, ImageType type,
+                                                        const std::vector<KVAnimationTool::FrameRun>& runs) {
+  LoadedSheet loaded(sheet, suffix);
+  std::vector<KVAnimationTool::ActionPtr> out;
+  for (const auto& run : runs) out.push_back(animation(loaded.frames(prefix, type, run.first, run.last), run.delay, run.loop));
+  return out;
+}
+
 KVAnimationTool::ActionPtr sheetAnimation(const std::string& sheet, const char* suffix, const std::string& prefix,
                                           ImageType type, float delay, bool loop, int first = 0,
                                           int last = INT_MAX) {
-  LoadedSheet loaded(sheet, suffix);
-  return animation(loaded.frames(prefix, type, first, last), delay, loop);
+  return sheetAnimations(sheet, suffix, prefix, type, {{first, last, delay, loop}}).front();
 }
 
 KVAnimationTool::SpritePtr sheetSprite(const std::string& sheet, const char* suffix, const std::string& prefix,
@@ -97,10 +105,7 @@ KVAnimationTool::ActionPtr KVAnimationTool::createAnimFormCcz(const std::string&
 
 std::vector<KVAnimationTool::ActionPtr> KVAnimationTool::createAnimsFormCcz(const std::string& name, ImageType type,
                                                                            const std::vector<FrameRun>& runs) {
-  LoadedSheet loaded(name, kCcz);
-  std::vector<ActionPtr> out;
-  for (const FrameRun& run : runs) out.push_back(animation(loaded.frames(name, type, run.first, run.last), run.delay, run.loop));
-  return out;
+  return sheetAnimations(name, kCcz, name, type, runs);
 }
 
 KVAnimationTool::ActionPtr KVAnimationTool::createAnimFormPngCcz(const std::string& sheet, const std::string& prefix,
