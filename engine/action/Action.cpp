@@ -19,6 +19,10 @@ void Action::startWithTarget(Node* target) { target_ = target; }
 
 void Action::stop() { target_ = nullptr; }
 
+std::optional<Action::Wait> Action::currentWait() const { return std::nullopt; }
+
+void Action::endWait(float) {}
+
 void IntervalAction::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   elapsed_ = 0;

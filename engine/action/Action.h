@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
@@ -32,6 +33,19 @@ class Action : public Ref {
   // Detaches from the target; properties stay where they are.
   virtual void stop();
 
+  // An action that, for now, only waits: steps add dt to `elapsed` and do
+  // nothing else while the sum stays below `until`.
+  struct Wait {
+    float elapsed;
+    float until;
+  };
+  // The wait the action is in, if it is only waiting; the manager then leaves
+  // it alone for as long as the sums it makes in its stead stay below
+  // `until`, and hands over the sum through endWait, so the action's timing
+  // is exactly what stepping it would have made.
+  virtual std::optional<Wait> currentWait() const;
+  virtual void endWait(float elapsed);
+
   Node* getTarget() const { return target_; }
   float getDuration() const { return duration_; }
   virtual void setDuration(float seconds) { duration_ = seconds; }
@@ -58,6 +72,11 @@ class Action : public Ref {
   bool removed_ = false;
   bool stepping_ = false;
   bool restartRequested_ = false;
+
+ protected:
+  // Set by the kinds of action that can wait, so that the manager asks only
+  // them. Last, in what would otherwise be padding.
+  bool mayWait_ = false;
 };
 
 // An action with a duration; subclasses implement update(t) for t in [0, 1].

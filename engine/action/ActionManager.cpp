@@ -14,6 +14,7 @@ void ActionManager::run(Node* target, RefPtr<Action> action, uint64_t firstStep)
   if (Node* previous = action->getTarget(); previous && previous != target) {
     previous->stopAction(action);
   }
+  endWait(target);
   auto& list = target->actions_;
   // An action finished or stopped earlier in this step is still listed until
   // the step ends; running it again reuses its place.
@@ -35,6 +36,7 @@ void ActionManager::stop(Node* target, Action* action) {
   auto& list = target->actions_;
   auto it = std::find(list.begin(), list.end(), action);
   if (it == list.end() || action->removed_) return;
+  endWait(target);
   RefPtr<Action> keep(action);
   action->removed_ = true;
   action->restartRequested_ = false;
@@ -54,6 +56,14 @@ void ActionManager::update(float dt, uint64_t step) {
     prefetchAhead(i);
     Node* raw = targets_.at(i);
     if (!raw || !raw->isActiveInStep(step)) continue;
+    if (raw->waiting_) {
+      const float elapsed = raw->waitElapsed_ + dt;
+      if (elapsed < raw->waitUntil_) {
+        raw->waitElapsed_ = elapsed;
+        continue;
+      }
+      endWait(raw);
+    }
     RefPtr<Node> target(raw);
     ++target->actionsLocked_;
     for (size_t k = 0; k < target->actions_.size(); ++k) {
@@ -75,6 +85,7 @@ void ActionManager::update(float dt, uint64_t step) {
     if (--target->actionsLocked_ == 0) {
       auto& list = target->actions_;
       std::erase_if(list, [](const RefPtr<Action>& a) { return a->removed_; });
+      waitIfOnlyWaiting(target);
     }
     if (target->actions_.empty()) targets_.remove(target);
   }
@@ -100,6 +111,23 @@ void ActionManager::prefetchAhead(size_t i) const {
       for (const auto& action : node->actions_) __builtin_prefetch(action.get());
     }
   }
+}
+
+void ActionManager::waitIfOnlyWaiting(Node* target) {
+  if (target->actions_.size() != 1) return;
+  const Action& action = *target->actions_.front();
+  if (!action.mayWait_) return;
+  if (const auto wait = action.currentWait()) {
+    target->waitElapsed_ = wait->elapsed;
+    target->waitUntil_ = wait->until;
+    target->waiting_ = true;
+  }
+}
+
+void ActionManager::endWait(Node* target) {
+  if (!target->waiting_) return;
+  target->waiting_ = false;
+  target->actions_.front()->endWait(target->waitElapsed_);
 }
 
 void ActionManager::forget(Node* target) {

@@ -10,7 +10,9 @@ class DelayTime : public IntervalAction {
   static RefPtr<DelayTime> create(float duration) { return makeRef<DelayTime>(duration); }
   RefPtr<Action> clone() const override { return create(duration_); }
   void update(float) override {}
-  explicit DelayTime(float duration) : IntervalAction(duration) {}
+  std::optional<Wait> currentWait() const override { return Wait{elapsed_, duration_}; }
+  void endWait(float elapsed) override { elapsed_ = elapsed; }
+  explicit DelayTime(float duration) : IntervalAction(duration) { mayWait_ = true; }
 };
 
 }  // namespace engine

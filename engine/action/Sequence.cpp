@@ -12,7 +12,9 @@ float totalDuration(const std::vector<RefPtr<Action>>& actions) {
 }  // namespace
 
 Sequence::Sequence(std::vector<RefPtr<Action>> copies)
-    : Action(totalDuration(copies)), actions_(std::move(copies)) {}
+    : Action(totalDuration(copies)), actions_(std::move(copies)) {
+  mayWait_ = true;
+}
 
 RefPtr<Sequence> Sequence::create(std::initializer_list<RefPtr<Action>> actions) {
   return create(std::vector<RefPtr<Action>>(actions));
@@ -60,5 +62,12 @@ void Sequence::stop() {
   currentStarted_ = false;
   Action::stop();
 }
+
+std::optional<Action::Wait> Sequence::currentWait() const {
+  if (!current_ || !currentStarted_) return std::nullopt;
+  return current_->currentWait();
+}
+
+void Sequence::endWait(float elapsed) { current_->endWait(elapsed); }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class Sequence : public Action {
   bool isDone() const override { return index_ >= actions_.size(); }
   float leftover() const override { return leftover_; }
   void stop() override;
+  // Waiting while the action it is in waits.
+  std::optional<Wait> currentWait() const override;
+  void endWait(float elapsed) override;
 
   explicit Sequence(std::vector<RefPtr<Action>> copies);
 

@@ -220,7 +220,10 @@ class Node : public Ref {
   bool visible_ = true;
   uint8_t opacity_ = 255;
   Color3B color_;
-  int actionsLocked_ = 0;
+  uint16_t actionsLocked_ = 0;
+  // The node's one action only waits, and the action manager sums each
+  // step's dt for it (waitElapsed_) instead of stepping it.
+  bool waiting_ = false;
   uint64_t activeFromStep_ = 0;
   // Owned by the action manager.
   std::vector<RefPtr<Action>> actions_;
@@ -235,12 +238,15 @@ class Node : public Ref {
   std::vector<RefPtr<Node>> children_;
 
   int tag_ = kTagInvalid;
-  void* userData_ = nullptr;
-  Node* parent_ = nullptr;
   // Places in the action manager's and scheduler's lists.
   int actionSlot_ = -1;
   int timerSlot_ = -1;
   int updateSlot_ = -1;
+  // The sum of a wait (Action::currentWait) and where it ends.
+  float waitElapsed_ = 0;
+  float waitUntil_ = 0;
+  void* userData_ = nullptr;
+  Node* parent_ = nullptr;
   uint64_t updateFromStep_ = 0;
   std::unique_ptr<TimerList> timers_;
 };

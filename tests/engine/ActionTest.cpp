@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -381,6 +384,93 @@ TEST_F(ActionTest, NodesLeftAfterManyLeaveStepInTheOrderTheyJoined) {
   }
   EXPECT_EQ(stepped, expected);
 }
+
+// A node whose one action only waits is not stepped while it waits; its
+// twin runs the same action beside an endless repeat, so it is stepped every
+// step as before. Whatever happens midway, both must act in the same steps.
+struct WaitCase {
+  const char* name;
+  std::vector<float> waits;
+  // Steps before the interruption, and the interruption, done to both.
+  int before = 0;
+  std::function<void(Node* node, RefPtr<Action>& action)> meanwhile = nullptr;
+  int pausedSteps = 0;
+  float longerDt = 0;
+  // Marks made in the end; every wait's when unset.
+  std::optional<size_t> marks = std::nullopt;
+};
+
+class WaitingNodes : public ActionTest, public ::testing::WithParamInterface<WaitCase> {
+ protected:
+  // Waits, each followed by a mark.
+  RefPtr<Action> marking(const std::vector<float>& waits, std::vector<uint64_t>& into) {
+    std::vector<RefPtr<Action>> parts;
+    for (float wait : waits) parts.insert(parts.end(), {DelayTime::create(wait), mark(into)});
+    return Sequence::create(parts);
+  }
+};
+
+TEST_P(WaitingNodes, ActInTheSameStepsAsANodeSteppedEveryStep) {
+  const WaitCase& c = GetParam();
+  std::vector<uint64_t> aloneMarks, twinMarks;
+  auto alone = addNode();
+  auto twin = addNode();
+  twin->runAction(RepeatForever::create(DelayTime::create(1)));
+  RefPtr<Action> aloneAction = alone->runAction(marking(c.waits, aloneMarks));
+  RefPtr<Action> twinAction = twin->runAction(marking(c.waits, twinMarks));
+
+  step(c.before);
+  if (c.meanwhile) {
+    c.meanwhile(alone, aloneAction);
+    c.meanwhile(twin, twinAction);
+  }
+  if (c.pausedSteps > 0) {
+    for (Node* n : {alone.get(), twin.get()}) n->pauseSchedulerAndActions();
+    step(c.pausedSteps);
+    for (Node* n : {alone.get(), twin.get()}) n->resumeSchedulerAndActions();
+  }
+  if (c.longerDt > 0) {
+    for (int i = 0; i < 3; ++i) Director::shared().step(c.longerDt);
+  }
+  float total = 0;
+  for (float wait : c.waits) total += wait;
+  const int steps = static_cast<int>(total * 60) + 120;
+  for (int i = 0; i < steps; ++i) {
+    step();
+    ASSERT_EQ(alone->getPosition(), twin->getPosition()) << "step " << stepCount();
+  }
+
+  EXPECT_EQ(aloneMarks.size(), c.marks.value_or(c.waits.size()));
+  EXPECT_EQ(aloneMarks, twinMarks);
+  EXPECT_EQ(alone->numberOfRunningActions() + 1, twin->numberOfRunningActions());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitingNodes,
+    ::testing::Values(
+        // Whole numbers of steps: the sum of steps meets the wait exactly or just misses it.
+        WaitCase{.name = "waits_on_step_boundaries", .waits = {kDt, 2 * kDt, 0.5f, 0.6f, 1.0f, 5.0f / 3, 0, 2.5f}},
+        WaitCase{.name = "a_wait_longer_than_a_round", .waits = {341.5f}},
+        WaitCase{.name = "another_action_joins_midway",
+                 .waits = {1.0f, 0.5f},
+                 .before = 20,
+                 .meanwhile = [](Node* n, RefPtr<Action>&) { n->runAction(MoveBy::create(0.2f, {10, 0})); }},
+        WaitCase{.name = "stopped_and_run_again_midway",
+                 .waits = {1.0f, 0.5f},
+                 .before = 20,
+                 .meanwhile =
+                     [](Node* n, RefPtr<Action>& action) {
+                       n->stopAction(action);
+                       n->runAction(action);
+                     }},
+        WaitCase{.name = "stopped_for_good_midway",
+                 .waits = {1.0f},
+                 .before = 20,
+                 .meanwhile = [](Node* n, RefPtr<Action>& action) { n->stopAction(action); },
+                 .marks = 0},
+        WaitCase{.name = "paused_midway", .waits = {1.0f, 0.5f}, .before = 20, .pausedSteps = 7},
+        WaitCase{.name = "longer_steps_midway", .waits = {1.0f, 0.5f}, .before = 20, .longerDt = 0.05f}),
+    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ActionTest, CopiesAndTagsAndDurations) {
   auto move = MoveBy::create(0.8f, {10, 0});
