@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,9 +27,11 @@ class FreshGameTest : public ::testing::Test {
     auto recording = std::make_unique<engine::RecordingAudio>();
     sound = recording.get();
     engine::Audio::install(std::move(recording));
-    folder = std::filesystem::temp_directory_path() /
-             ("quillop-test-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a slash, which would leave a parent
+    // folder behind that nothing removes.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder = std::filesystem::temp_directory_path() / ("quillop-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::SettingsStore::useFolder(folder.string());
